@@ -1,0 +1,166 @@
+#include "ui/controls.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr DWORD kEditStyle = WS_TABSTOP | ES_AUTOHSCROLL;
+
+/// The least height of a label or a check box, at 96 pixels to the inch.
+constexpr int kLineHeight = 14;
+
+RECT ClientArea(const TControl& control) {
+  RECT area{};
+  GetClientRect(control.Handle(), &area);
+  return area;
+}
+
+}  // namespace
+
+HWND TLabel::CreateHandle(const std::string& caption) {
+  return CreateNative(WC_STATICA, caption, SS_LEFTNOWORDWRAP | SS_NOPREFIX, AreaFor(caption));
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+  MoveTo(Handle(), AreaFor(caption));
+  SetWindowTextA(Handle(), caption.c_str());
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+  FAlignment = alignment;
+  const LONG style = GetWindowLongA(Handle(), GWL_STYLE) & ~SS_TYPEMASK;
+  SetWindowLongA(Handle(), GWL_STYLE,
+                 style | (alignment == taRightJustify ? SS_RIGHT : SS_LEFTNOWORDWRAP));
+  MoveTo(Handle(), AreaFor(WindowText()));
+}
+
+RECT TLabel::AreaFor(const std::string& caption) const {
+  const SIZE text = TextSize(caption);
+  RECT area = ScaledBounds();
+  area.bottom = area.top + std::max(text.cy, LONG{Form().Scaled(kLineHeight)});
+  if (FAlignment == taRightJustify) {
+    area.left = std::min(area.left, area.right - text.cx);  // Or its last word would wrap away.
+  } else {
+    area.right = std::min(area.left + text.cx, ClientArea(Parent()).right);
+  }
+  return area;
+}
+
+HWND TButton::CreateHandle(const std::string& caption) {
+  Form().FButtons.push_back(this);
+  return CreateNative(WC_BUTTONA, caption, WS_TABSTOP | BS_PUSHBUTTON, ScaledBounds());
+}
+
+void TButton::SetEnabled(bool enabled) {
+  EnableWindow(Handle(), enabled);
+}
+
+void TButton::MakeDefault() {
+  Form().FDefaultButton = this;
+  // For the look alone: the system moves the heavy frame along with the focus, and back here.
+  SendMessageA(Form().Handle(), DM_SETDEFID, GetDlgCtrlID(Handle()), 0);
+  SendMessageA(Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+void TButton::Click() {
+  if (!IsWindowEnabled(Handle()) || !Form().TakesInput()) return;
+  if (ModalResult != TModalResult::None) Form().ModalResult = ModalResult;
+  if (OnClick) OnClick();
+}
+
+void TButton::Command(WORD code) {
+  if (code == BN_CLICKED) Click();
+}
+
+HWND TCheckBox::CreateHandle(const std::string& caption) {
+  constexpr int kBoxAndGap = 20;
+  const SIZE text = TextSize(caption);
+  RECT area = ScaledBounds();
+  area.right = area.left + Form().Scaled(kBoxAndGap) + text.cx;
+  area.bottom = area.top + std::max(text.cy, LONG{Form().Scaled(kLineHeight)});
+  return CreateNative(WC_BUTTONA, caption, WS_TABSTOP | BS_CHECKBOX, area);
+}
+
+bool TCheckBox::Checked() const {
+  return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TCheckBox::SetChecked(bool checked) {
+  if (checked == Checked()) return;
+  SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (OnChange) OnChange();
+}
+
+void TCheckBox::Command(WORD code) {
+  if (code == BN_CLICKED) SetChecked(!Checked());
+}
+
+HWND TEdit::CreateHandle(const std::string& caption) {
+  HWND edit = CreateNative(WC_EDITA, caption, kEditStyle, ScaledBounds(), WS_EX_CLIENTEDGE);
+  SendMessageA(edit, EM_SETLIMITTEXT, 0, 0);  // Lifts the system's own limit.
+  return edit;
+}
+
+void TEdit::SetText(const std::string& text) {
+  SetWindowTextA(Handle(), text.c_str());
+}
+
+HWND TSpinEdit::CreateHandle(const std::string& /*caption*/) {
+  HWND edit =
+      CreateNative(WC_EDITA, std::to_string(Value()), kEditStyle, ScaledBounds(), WS_EX_CLIENTEDGE);
+  HWND arrows = CreateNative(UPDOWN_CLASSA, "", UDS_ALIGNRIGHT | UDS_ARROWKEYS, ScaledBounds());
+  SendMessageA(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
+  // The arrows only report steps: their own position stays in the middle, clear of both ends.
+  SendMessageA(arrows, UDM_SETRANGE32, -TSpinNumber::MaxValue, TSpinNumber::MaxValue);
+  return edit;
+}
+
+void TSpinEdit::SetValue(std::int32_t value) {
+  if (FNumber.SetValue(value)) ShowNumber();
+}
+
+void TSpinEdit::Command(WORD code) {
+  if (code == EN_CHANGE) FNumber.Type(WindowText());
+}
+
+LRESULT TSpinEdit::Notify(const NMHDR& notification) {
+  if (notification.code != static_cast<UINT>(UDN_DELTAPOS)) return 0;
+  FNumber.Step(reinterpret_cast<const NMUPDOWN&>(notification).iDelta);
+  ShowNumber();
+  return TRUE;  // Refuses the change of the arrows' own position.
+}
+
+void TSpinEdit::ShowNumber() {
+  SetWindowTextA(Handle(), std::to_string(Value()).c_str());
+}
+
+HWND TPanel::CreateHandle(const std::string& /*caption*/) {
+  HWND panel = CreateDialogWindow(Parent().Handle(), WS_CHILD | WS_VISIBLE, WS_EX_STATICEDGE);
+  MoveTo(panel, ScaledBounds());
+  return panel;
+}
+
+HWND TImage::CreateHandle(const std::string& /*caption*/) {
+  return CreateNative(WC_STATICA, "", SS_OWNERDRAW, ClientArea(Parent()));
+}
+
+void TImage::SetPicture(TPicture picture) {
+  FPicture = std::move(picture);
+  InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+void TImage::Draw(const DRAWITEMSTRUCT& item) {
+  const COLORREF panel = GetSysColor(COLOR_BTNFACE);
+  const TPicture view =
+      CentredView(FPicture, item.rcItem.right, item.rcItem.bottom,
+                  OpaquePixel(GetRValue(panel), GetGValue(panel), GetBValue(panel)));
+  const BITMAPINFO format{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                        .biWidth = view.Width,
+                                        .biHeight = -view.Height,  // Negative: from the top down.
+                                        .biPlanes = 1,
+                                        .biBitCount = 32}};
+  SetDIBitsToDevice(item.hDC, 0, 0, view.Width, view.Height, 0, 0, 0, view.Height,
+                    view.Pixels.data(), &format, DIB_RGB_COLORS);
+}

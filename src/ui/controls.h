@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/picture.h"
+#include "core/spin_number.h"
+#include "ui/control.h"
+#include "ui/form.h"
+
+/// One line of text, as wide as it needs. An "&" in it is shown as such.
+class TLabel : public TControl {
+ public:
+  enum TAlignment { taLeftJustify, taRightJustify };
+
+  void SetCaption(const std::string& caption);
+
+  /// A right-justified label keeps its bounds, unless the caption needs more room on the left.
+  void SetAlignment(TAlignment alignment);
+
+ private:
+  HWND CreateHandle(const std::string& caption) override;
+  RECT AreaFor(const std::string& caption) const;
+
+  TAlignment FAlignment = taLeftJustify;
+};
+
+class TButton : public TControl {
+ public:
+  TEvent OnClick;
+  TModalResult ModalResult = TModalResult::None;  ///< Given to the form before OnClick.
+
+  void SetEnabled(bool enabled);
+
+  /// Enter clicks this button unless another has the focus.
+  void MakeDefault();
+
+  /// Does nothing when the user could not click either.
+  void Click();
+
+ private:
+  HWND CreateHandle(const std::string& caption) override;
+  void Command(WORD code) override;
+};
+
+/// As wide as its caption needs.
+class TCheckBox : public TControl {
+ public:
+  TEvent OnChange;  ///< Once for each change of state, before SetChecked returns.
+
+  bool Checked() const;
+  void SetChecked(bool checked);
+
+ private:
+  HWND CreateHandle(const std::string& caption) override;
+  void Command(WORD code) override;
+};
+
+class TEdit : public TControl {
+ public:
+  std::string Text() const { return WindowText(); }
+  void SetText(const std::string& text);
+
+ private:
+  HWND CreateHandle(const std::string& caption) override;
+};
+
+/// A number box with arrows, by the rules of TSpinNumber.
+class TSpinEdit : public TControl {
+ public:
+  std::int32_t Value() const { return FNumber.Value(); }
+  void SetValue(std::int32_t value);
+
+ private:
+  HWND CreateHandle(const std::string& caption) override;
+  void Command(WORD code) override;
+  LRESULT Notify(const NMHDR& notification) override;
+  void ShowNumber();
+
+  TSpinNumber FNumber;
+};
+
+/// A container with a lowered edge of one pixel, which never takes the focus.
+class TPanel : public TContainer {
+ private:
+  HWND CreateHandle(const std::string& caption) override;
+};
+
+/// Fills its parent, and shows a picture centred, unscaled and transparent.
+class TImage : public TControl {
+ public:
+  void SetPicture(TPicture picture);
+
+ private:
+  HWND CreateHandle(const std::string& caption) override;
+  void Draw(const DRAWITEMSTRUCT& item) override;
+
+  TPicture FPicture;
+};
