@@ -23,6 +23,10 @@ TVellum::TVellum(TApplication& application) : TForm(application) {
 }
 
 void TVellum::CreateControls() {
+  for (TLabel* label : {&Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9}) {
+    label->Alignment = TLabel::taRightJustify;
+  }
+
   CreateForm({292, 149, 400, 381}, "Parchment");
   // clang-format off
   Place(*this, {
@@ -73,9 +77,6 @@ void TVellum::CreateControls() {
   // clang-format on
   PageControl1.SendToBack();
 
-  for (TLabel* label : {&Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9}) {
-    label->SetAlignment(TLabel::taRightJustify);
-  }
   ActiveControl = &cbIcon;
   btnOK.MakeDefault();
   btnOK.ModalResult = TModalResult::Ok;

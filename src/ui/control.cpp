@@ -29,9 +29,10 @@ void TControl::Create(TContainer& parent, const TBounds& bounds, const std::stri
 HWND TControl::CreateNative(const char* windowClass, const std::string& text, DWORD style,
                             const RECT& area, DWORD extendedStyle) const {
   HWND window = Created(CreateWindowExA(
-      extendedStyle, windowClass, text.c_str(), WS_CHILD | WS_VISIBLE | style, area.left, area.top,
-      area.right - area.left, area.bottom - area.top, FParent->Handle(),
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(FId)), GetModuleHandleA(nullptr), nullptr));
+      WS_EX_NOPARENTNOTIFY | extendedStyle, windowClass, text.c_str(),
+      WS_CHILD | WS_VISIBLE | style, area.left, area.top, area.right - area.left,
+      area.bottom - area.top, FParent->Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(FId)),
+      GetModuleHandleA(nullptr), nullptr));
   SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(FForm->Font()), FALSE);
   return window;
 }

@@ -20,7 +20,8 @@ RECT ClientArea(const TControl& control) {
 }  // namespace
 
 HWND TLabel::CreateHandle(const std::string& caption) {
-  return CreateNative(WC_STATICA, caption, SS_LEFTNOWORDWRAP | SS_NOPREFIX, AreaFor(caption));
+  const DWORD style = Alignment == taRightJustify ? SS_RIGHT : SS_LEFTNOWORDWRAP;
+  return CreateNative(WC_STATICA, caption, style | SS_NOPREFIX, AreaFor(caption));
 }
 
 void TLabel::SetCaption(const std::string& caption) {
@@ -28,19 +29,11 @@ void TLabel::SetCaption(const std::string& caption) {
   SetWindowTextA(Handle(), caption.c_str());
 }
 
-void TLabel::SetAlignment(TAlignment alignment) {
-  FAlignment = alignment;
-  const LONG style = GetWindowLongA(Handle(), GWL_STYLE) & ~SS_TYPEMASK;
-  SetWindowLongA(Handle(), GWL_STYLE,
-                 style | (alignment == taRightJustify ? SS_RIGHT : SS_LEFTNOWORDWRAP));
-  MoveTo(Handle(), AreaFor(WindowText()));
-}
-
 RECT TLabel::AreaFor(const std::string& caption) const {
   const SIZE text = TextSize(caption);
   RECT area = ScaledBounds();
   area.bottom = area.top + std::max(text.cy, LONG{Form().Scaled(kLineHeight)});
-  if (FAlignment == taRightJustify) {
+  if (Alignment == taRightJustify) {
     area.left = std::min(area.left, area.right - text.cx);  // Or its last word would wrap away.
   } else {
     area.right = std::min(area.left + text.cx, ClientArea(Parent()).right);

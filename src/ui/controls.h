@@ -10,16 +10,15 @@ class TLabel : public TControl {
  public:
   enum TAlignment { taLeftJustify, taRightJustify };
 
-  void SetCaption(const std::string& caption);
+  /// Set before the label is created. A right-justified label keeps its bounds, unless the caption
+  /// needs more room on the left.
+  TAlignment Alignment = taLeftJustify;
 
-  /// A right-justified label keeps its bounds, unless the caption needs more room on the left.
-  void SetAlignment(TAlignment alignment);
+  void SetCaption(const std::string& caption);
 
  private:
   HWND CreateHandle(const std::string& caption) override;
   RECT AreaFor(const std::string& caption) const;
-
-  TAlignment FAlignment = taLeftJustify;
 };
 
 class TButton : public TControl {

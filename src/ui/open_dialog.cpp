@@ -7,6 +7,7 @@
 #include "core/file_names.h"
 #include "win/com.h"
 #include "win/files.h"
+#include "win/late_binding.h"
 
 bool TOpenDialog::Run(const TForm& owner) {
   // A relative folder would mean another one once it has become the current folder.
@@ -36,5 +37,6 @@ std::string TOpenDialog::AskForName(const TForm& owner, const std::string& folde
                        .lpstrTitle = Title.c_str(),
                        .Flags = OFN_EXPLORER | OFN_ENABLESIZING};
   const TComScope com;
-  return GetOpenFileNameA(&dialog) ? name : "";
+  auto* const show = SystemFunction<decltype(GetOpenFileNameA)>("comdlg32.dll", "GetOpenFileNameA");
+  return show(&dialog) ? name : "";
 }

@@ -24,19 +24,22 @@ TOwned<TInterface*> Obtain(auto call) {
   return TOwned<TInterface*>(object);
 }
 
+template <typename TInterface>
+TOwned<TInterface*> Instantiate(const CLSID& id) {
+  return Obtain<TInterface>([&](TInterface** out) {
+    return CoCreateInstance(id, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(out));
+  });
+}
+
 /// The decoder is named, not guessed from the content, which would let in every format that the
 /// system knows.
-TPicture DecodeWithSystem(const GUID& format, std::string content) {
+TPicture DecodeWithSystem(const CLSID& decoderClass, std::string content) {
   const TComScope com;
-  const auto factory = Obtain<IWICImagingFactory>([](auto out) {
-    return CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                            IID_PPV_ARGS(out));
-  });
+  const auto factory = Instantiate<IWICImagingFactory>(CLSID_WICImagingFactory);
   const auto stream = Obtain<IWICStream>([&](auto out) { return factory->CreateStream(out); });
   Check(stream->InitializeFromMemory(reinterpret_cast<BYTE*>(content.data()),
                                      static_cast<DWORD>(content.size())));
-  const auto decoder = Obtain<IWICBitmapDecoder>(
-      [&](auto out) { return factory->CreateDecoder(format, nullptr, out); });
+  const auto decoder = Instantiate<IWICBitmapDecoder>(decoderClass);
   Check(decoder->Initialize(stream.get(), WICDecodeMetadataCacheOnDemand));
   const auto frame =
       Obtain<IWICBitmapFrameDecode>([&](auto out) { return decoder->GetFrame(0, out); });
@@ -65,13 +68,12 @@ TPicture LoadPicture(const std::string& path) {
   switch (PictureFormatOf(kind, content)) {
     case TPictureFormat::Pixmap: return DecodePixmap(content);
     case TPictureFormat::AnyMap: return DecodeAnyMap(content);
-    case TPictureFormat::Bitmap:
-      return DecodeWithSystem(GUID_ContainerFormatBmp, std::move(content));
+    case TPictureFormat::Bitmap: return DecodeWithSystem(CLSID_WICBmpDecoder, std::move(content));
     case TPictureFormat::Icon:
-      return DecodeWithSystem(GUID_ContainerFormatIco, IconWithBestImage(content));
+      return DecodeWithSystem(CLSID_WICIcoDecoder, IconWithBestImage(content));
     case TPictureFormat::Png:
       CheckPngIsWhole(content);
-      return DecodeWithSystem(GUID_ContainerFormatPng, std::move(content));
+      return DecodeWithSystem(CLSID_WICPngDecoder, std::move(content));
   }
   throw EInvalidPicture();
 }

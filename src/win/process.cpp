@@ -7,6 +7,7 @@
 #include "core/command_line.h"
 #include "core/errors.h"
 #include "win/com.h"
+#include "win/late_binding.h"
 
 std::vector<std::string> Arguments() {
   return SplitArguments(GetCommandLineA());
@@ -24,7 +25,8 @@ std::string ExecutablePath() {
 void StartHidden(const std::string& program, const std::string& parameters) {
   constexpr INT_PTR kLastErrorCode = 32;
   const TComScope com;
+  auto* const execute = SystemFunction<decltype(ShellExecuteA)>("shell32.dll", "ShellExecuteA");
   const auto result = reinterpret_cast<INT_PTR>(
-      ShellExecuteA(nullptr, nullptr, program.c_str(), parameters.c_str(), nullptr, SW_HIDE));
+      execute(nullptr, nullptr, program.c_str(), parameters.c_str(), nullptr, SW_HIDE));
   if (result <= kLastErrorCode) throw Exception("Unable to start \"" + program + '"');
 }
