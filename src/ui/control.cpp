@@ -1,5 +1,7 @@
 #include "ui/control.h"
 
+#include <utility>
+
 #include "core/errors.h"
 #include "ui/application.h"
 #include "ui/form.h"
@@ -22,14 +24,15 @@ void TControl::Create(TContainer& parent, const TBounds& bounds, const std::stri
   FParent = &parent;
   FBounds = bounds;
   FId = kFirstId + static_cast<int>(parent.FControls.size());
-  FHandle = CreateHandle(caption);
+  FText = caption;
   parent.FControls.push_back(this);
+  if (!parent.FDeferring) FHandle = CreateHandle();
 }
 
-HWND TControl::CreateNative(const char* windowClass, const std::string& text, DWORD style,
-                            const RECT& area, DWORD extendedStyle) const {
+HWND TControl::CreateNative(const char* windowClass, DWORD style, const RECT& area,
+                            DWORD extendedStyle) const {
   HWND window = Created(CreateWindowExA(
-      WS_EX_NOPARENTNOTIFY | extendedStyle, windowClass, text.c_str(),
+      WS_EX_NOPARENTNOTIFY | extendedStyle, windowClass, FText.c_str(),
       WS_CHILD | WS_VISIBLE | style, area.left, area.top, area.right - area.left,
       area.bottom - area.top, FParent->Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(FId)),
       GetModuleHandleA(nullptr), nullptr));
@@ -37,13 +40,23 @@ HWND TControl::CreateNative(const char* windowClass, const std::string& text, DW
   return window;
 }
 
-std::string TControl::WindowText() const {
+std::string TControl::Text() const {
+  if (!FHandle) return FText;
   std::string text(GetWindowTextLengthA(FHandle) + 1, '\0');
   text.resize(GetWindowTextA(FHandle, text.data(), static_cast<int>(text.size())));
   return text;
 }
 
-SIZE TControl::TextSize(const std::string& text) const {
+void TControl::SetText(const std::string& text) {
+  if (FHandle) {
+    SetWindowTextA(FHandle, text.c_str());
+  } else {
+    FText = text;
+  }
+}
+
+SIZE TControl::TextSize() const {
+  const std::string text = Text();
   const TOwned<HDC> context(CreateCompatibleDC(nullptr));
   SelectObject(context.get(), FForm->Font());
   SIZE size{};
@@ -69,6 +82,7 @@ HWND TContainer::CreateDialogWindow(HWND parent, DWORD style, DWORD extendedStyl
   empty.Header.dwExtendedStyle = extendedStyle;
   HWND window = Created(CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &empty.Header, parent,
                                                    DialogProcedure, 0));
+  SetWindowTextA(window, Text().c_str());
   SetWindowLongPtrA(window, DWLP_USER, reinterpret_cast<LONG_PTR>(this));
   return window;
 }
@@ -107,6 +121,11 @@ bool TContainer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 TControl* TContainer::ControlWithId(UINT_PTR id) const {
   const UINT_PTR index = id - kFirstId;
   return index < FControls.size() ? FControls[index] : nullptr;
+}
+
+void TContainer::CreateDeferredControls() {
+  if (!std::exchange(FDeferring, false)) return;
+  for (TControl* control : FControls) control->FHandle = control->CreateHandle();
 }
 
 void TContainer::Detach() {

@@ -19,7 +19,8 @@ struct TBounds {
   int Height = 0;
 };
 
-/// A native window inside a container. The window belongs to its form, and goes with it.
+/// A native window inside a container. The window belongs to its form, and goes with it. On a page
+/// that has never been shown it does not exist yet, and the control keeps its state by itself.
 class TControl {
  public:
   TControl() = default;
@@ -34,17 +35,18 @@ class TControl {
 
  protected:
   /// Makes the control's window or windows, and returns the one that is the control.
-  virtual HWND CreateHandle(const std::string& caption) = 0;
+  virtual HWND CreateHandle() = 0;
 
   // What the control's window reports to the container. These run where errors are caught.
   virtual void Command(WORD /*code*/) {}
   virtual LRESULT Notify(const NMHDR& /*notification*/) { return 0; }
   virtual void Draw(const DRAWITEMSTRUCT& /*item*/) {}
 
-  HWND CreateNative(const char* windowClass, const std::string& text, DWORD style, const RECT& area,
+  HWND CreateNative(const char* windowClass, DWORD style, const RECT& area,
                     DWORD extendedStyle = 0) const;
-  std::string WindowText() const;
-  SIZE TextSize(const std::string& text) const;
+  std::string Text() const;
+  void SetText(const std::string& text);
+  SIZE TextSize() const;
 
   /// The bounds in the screen's own pixels.
   RECT ScaledBounds() const;
@@ -61,6 +63,7 @@ class TControl {
   TContainer* FParent = nullptr;
   TBounds FBounds;
   int FId = 0;
+  std::string FText;  ///< Counts only until there is a window.
   HWND FHandle = nullptr;
 };
 
@@ -72,6 +75,10 @@ class TContainer : public TControl {
 
  protected:
   HWND CreateDialogWindow(HWND parent, DWORD style, DWORD extendedStyle);
+
+  /// Holds back the windows of the controls that are created from now on, until they are needed.
+  void DeferControls() { FDeferring = true; }
+  void CreateDeferredControls();
 
   /// Stops listening to the window, which still sends messages while it is being destroyed.
   void Detach();
@@ -86,4 +93,5 @@ class TContainer : public TControl {
   TControl* ControlWithId(UINT_PTR id) const;
 
   std::vector<TControl*> FControls;
+  bool FDeferring = false;
 };

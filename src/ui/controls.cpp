@@ -19,18 +19,18 @@ RECT ClientArea(const TControl& control) {
 
 }  // namespace
 
-HWND TLabel::CreateHandle(const std::string& caption) {
+HWND TLabel::CreateHandle() {
   const DWORD style = Alignment == taRightJustify ? SS_RIGHT : SS_LEFTNOWORDWRAP;
-  return CreateNative(WC_STATICA, caption, style | SS_NOPREFIX, AreaFor(caption));
+  return CreateNative(WC_STATICA, style | SS_NOPREFIX, Area());
 }
 
 void TLabel::SetCaption(const std::string& caption) {
-  MoveTo(Handle(), AreaFor(caption));
-  SetWindowTextA(Handle(), caption.c_str());
+  SetText(caption);
+  if (Handle()) MoveTo(Handle(), Area());
 }
 
-RECT TLabel::AreaFor(const std::string& caption) const {
-  const SIZE text = TextSize(caption);
+RECT TLabel::Area() const {
+  const SIZE text = TextSize();
   RECT area = ScaledBounds();
   area.bottom = area.top + std::max(text.cy, LONG{Form().Scaled(kLineHeight)});
   if (Alignment == taRightJustify) {
@@ -41,13 +41,15 @@ RECT TLabel::AreaFor(const std::string& caption) const {
   return area;
 }
 
-HWND TButton::CreateHandle(const std::string& caption) {
+HWND TButton::CreateHandle() {
   Form().FButtons.push_back(this);
-  return CreateNative(WC_BUTTONA, caption, WS_TABSTOP | BS_PUSHBUTTON, ScaledBounds());
+  return CreateNative(WC_BUTTONA, WS_TABSTOP | BS_PUSHBUTTON | (FEnabled ? 0 : WS_DISABLED),
+                      ScaledBounds());
 }
 
 void TButton::SetEnabled(bool enabled) {
-  EnableWindow(Handle(), enabled);
+  FEnabled = enabled;
+  if (Handle()) EnableWindow(Handle(), enabled);
 }
 
 void TButton::MakeDefault() {
@@ -58,7 +60,7 @@ void TButton::MakeDefault() {
 }
 
 void TButton::Click() {
-  if (!IsWindowEnabled(Handle()) || !Form().TakesInput()) return;
+  if (!FEnabled || !Form().TakesInput()) return;
   if (ModalResult != TModalResult::None) Form().ModalResult = ModalResult;
   if (OnClick) OnClick();
 }
@@ -67,22 +69,21 @@ void TButton::Command(WORD code) {
   if (code == BN_CLICKED) Click();
 }
 
-HWND TCheckBox::CreateHandle(const std::string& caption) {
+HWND TCheckBox::CreateHandle() {
   constexpr int kBoxAndGap = 20;
-  const SIZE text = TextSize(caption);
+  const SIZE text = TextSize();
   RECT area = ScaledBounds();
   area.right = area.left + Form().Scaled(kBoxAndGap) + text.cx;
   area.bottom = area.top + std::max(text.cy, LONG{Form().Scaled(kLineHeight)});
-  return CreateNative(WC_BUTTONA, caption, WS_TABSTOP | BS_CHECKBOX, area);
-}
-
-bool TCheckBox::Checked() const {
-  return SendMessageA(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  HWND box = CreateNative(WC_BUTTONA, WS_TABSTOP | BS_CHECKBOX, area);
+  SendMessageA(box, BM_SETCHECK, FChecked, 0);
+  return box;
 }
 
 void TCheckBox::SetChecked(bool checked) {
-  if (checked == Checked()) return;
-  SendMessageA(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+  if (checked == FChecked) return;
+  FChecked = checked;
+  if (Handle()) SendMessageA(Handle(), BM_SETCHECK, checked, 0);
   if (OnChange) OnChange();
 }
 
@@ -90,20 +91,16 @@ void TCheckBox::Command(WORD code) {
   if (code == BN_CLICKED) SetChecked(!Checked());
 }
 
-HWND TEdit::CreateHandle(const std::string& caption) {
-  HWND edit = CreateNative(WC_EDITA, caption, kEditStyle, ScaledBounds(), WS_EX_CLIENTEDGE);
+HWND TEdit::CreateHandle() {
+  HWND edit = CreateNative(WC_EDITA, kEditStyle, ScaledBounds(), WS_EX_CLIENTEDGE);
   SendMessageA(edit, EM_SETLIMITTEXT, 0, 0);  // Lifts the system's own limit.
   return edit;
 }
 
-void TEdit::SetText(const std::string& text) {
-  SetWindowTextA(Handle(), text.c_str());
-}
-
-HWND TSpinEdit::CreateHandle(const std::string& /*caption*/) {
-  HWND edit =
-      CreateNative(WC_EDITA, std::to_string(Value()), kEditStyle, ScaledBounds(), WS_EX_CLIENTEDGE);
-  HWND arrows = CreateNative(UPDOWN_CLASSA, "", UDS_ALIGNRIGHT | UDS_ARROWKEYS, ScaledBounds());
+HWND TSpinEdit::CreateHandle() {
+  ShowNumber();
+  HWND edit = CreateNative(WC_EDITA, kEditStyle, ScaledBounds(), WS_EX_CLIENTEDGE);
+  HWND arrows = CreateNative(UPDOWN_CLASSA, UDS_ALIGNRIGHT | UDS_ARROWKEYS, ScaledBounds());
   SendMessageA(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
   // The arrows only report steps: their own position stays in the middle, clear of both ends.
   SendMessageA(arrows, UDM_SETRANGE32, -TSpinNumber::MaxValue, TSpinNumber::MaxValue);
@@ -115,7 +112,7 @@ void TSpinEdit::SetValue(std::int32_t value) {
 }
 
 void TSpinEdit::Command(WORD code) {
-  if (code == EN_CHANGE) FNumber.Type(WindowText());
+  if (code == EN_CHANGE) FNumber.Type(Text());
 }
 
 LRESULT TSpinEdit::Notify(const NMHDR& notification) {
@@ -126,22 +123,22 @@ LRESULT TSpinEdit::Notify(const NMHDR& notification) {
 }
 
 void TSpinEdit::ShowNumber() {
-  SetWindowTextA(Handle(), std::to_string(Value()).c_str());
+  SetText(std::to_string(Value()));
 }
 
-HWND TPanel::CreateHandle(const std::string& /*caption*/) {
+HWND TPanel::CreateHandle() {
   HWND panel = CreateDialogWindow(Parent().Handle(), WS_CHILD | WS_VISIBLE, WS_EX_STATICEDGE);
   MoveTo(panel, ScaledBounds());
   return panel;
 }
 
-HWND TImage::CreateHandle(const std::string& /*caption*/) {
-  return CreateNative(WC_STATICA, "", SS_OWNERDRAW, ClientArea(Parent()));
+HWND TImage::CreateHandle() {
+  return CreateNative(WC_STATICA, SS_OWNERDRAW, ClientArea(Parent()));
 }
 
 void TImage::SetPicture(TPicture picture) {
   FPicture = std::move(picture);
-  InvalidateRect(Handle(), nullptr, FALSE);
+  if (Handle()) InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 void TImage::Draw(const DRAWITEMSTRUCT& item) {

@@ -17,8 +17,8 @@ class TLabel : public TControl {
   void SetCaption(const std::string& caption);
 
  private:
-  HWND CreateHandle(const std::string& caption) override;
-  RECT AreaFor(const std::string& caption) const;
+  HWND CreateHandle() override;
+  RECT Area() const;
 };
 
 class TButton : public TControl {
@@ -35,8 +35,10 @@ class TButton : public TControl {
   void Click();
 
  private:
-  HWND CreateHandle(const std::string& caption) override;
+  HWND CreateHandle() override;
   void Command(WORD code) override;
+
+  bool FEnabled = true;
 };
 
 /// As wide as its caption needs.
@@ -44,21 +46,23 @@ class TCheckBox : public TControl {
  public:
   TEvent OnChange;  ///< Once for each change of state, before SetChecked returns.
 
-  bool Checked() const;
+  bool Checked() const { return FChecked; }
   void SetChecked(bool checked);
 
  private:
-  HWND CreateHandle(const std::string& caption) override;
+  HWND CreateHandle() override;
   void Command(WORD code) override;
+
+  bool FChecked = false;
 };
 
 class TEdit : public TControl {
  public:
-  std::string Text() const { return WindowText(); }
-  void SetText(const std::string& text);
+  using TControl::SetText;
+  using TControl::Text;
 
  private:
-  HWND CreateHandle(const std::string& caption) override;
+  HWND CreateHandle() override;
 };
 
 /// A number box with arrows, by the rules of TSpinNumber.
@@ -68,7 +72,7 @@ class TSpinEdit : public TControl {
   void SetValue(std::int32_t value);
 
  private:
-  HWND CreateHandle(const std::string& caption) override;
+  HWND CreateHandle() override;
   void Command(WORD code) override;
   LRESULT Notify(const NMHDR& notification) override;
   void ShowNumber();
@@ -79,7 +83,7 @@ class TSpinEdit : public TControl {
 /// A container with a lowered edge of one pixel, which never takes the focus.
 class TPanel : public TContainer {
  private:
-  HWND CreateHandle(const std::string& caption) override;
+  HWND CreateHandle() override;
 };
 
 /// Fills its parent, and shows a picture centred, unscaled and transparent.
@@ -88,7 +92,7 @@ class TImage : public TControl {
   void SetPicture(TPicture picture);
 
  private:
-  HWND CreateHandle(const std::string& caption) override;
+  HWND CreateHandle() override;
   void Draw(const DRAWITEMSTRUCT& item) override;
 
   TPicture FPicture;

@@ -45,16 +45,16 @@ TForm::~TForm() {
 
 void TForm::CreateForm(const TBounds& bounds, const std::string& caption) {
   FBounds = bounds;
-  FHandle = CreateHandle(caption);
+  FText = caption;
+  FHandle = CreateHandle();
   RECT frame = ScaledBounds();
   AdjustWindowRectEx(&frame, kFrameStyle, FALSE, kFrameExtendedStyle);
   OffsetRect(&frame, bounds.Left - frame.left, bounds.Top - frame.top);
   MoveTo(Handle(), frame);
 }
 
-HWND TForm::CreateHandle(const std::string& caption) {
+HWND TForm::CreateHandle() {
   FWindow.reset(CreateDialogWindow(nullptr, kFrameStyle, kFrameExtendedStyle));
-  SetWindowTextA(FWindow.get(), caption.c_str());
   return FWindow.get();
 }
 

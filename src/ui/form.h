@@ -44,7 +44,7 @@ class TForm : public TContainer {
  private:
   friend class TButton;
 
-  HWND CreateHandle(const std::string& caption) override;
+  HWND CreateHandle() override;
   void CloseRequested() override;
   void HandleEnter(const MSG& message);
 

@@ -13,9 +13,9 @@ void TTabSheet::CreatePage(TPageControl& pageControl, const std::string& caption
   MoveTo(Handle(), pageControl.PageArea());
 }
 
-HWND TTabSheet::CreateHandle(const std::string& caption) {
+HWND TTabSheet::CreateHandle() {
   HWND page = CreateDialogWindow(Parent().Handle(), WS_CHILD | DS_CONTROL, WS_EX_CONTROLPARENT);
-  SetWindowTextA(page, caption.c_str());
+  DeferControls();  // Most runs never show the second page, whose windows slow the start the most.
   EnableThemeDialogTexture(page, ETDT_ENABLETAB);
   return page;
 }
@@ -30,8 +30,8 @@ void TTabSheet::SetTabVisible(bool visible) {
   }
 }
 
-HWND TPageControl::CreateHandle(const std::string& /*caption*/) {
-  return CreateNative(WC_TABCONTROLA, "", WS_TABSTOP | WS_CLIPSIBLINGS, ScaledBounds());
+HWND TPageControl::CreateHandle() {
+  return CreateNative(WC_TABCONTROLA, WS_TABSTOP | WS_CLIPSIBLINGS, ScaledBounds());
 }
 
 void TPageControl::SendToBack() {
@@ -46,7 +46,7 @@ LRESULT TPageControl::Notify(const NMHDR& notification) {
 }
 
 void TPageControl::InsertTab(TTabSheet& page) {
-  std::string caption = page.WindowText();
+  std::string caption = page.Text();
   TCITEMA tab{.mask = TCIF_TEXT, .pszText = caption.data()};
   SendMessageA(Handle(), TCM_INSERTITEMA, PlaceOf(page), reinterpret_cast<LPARAM>(&tab));
   ShowPage(FActivePage ? FActivePage : &page);
@@ -66,6 +66,7 @@ void TPageControl::ShowPage(TTabSheet* page) {
   }
   FActivePage = page;
   if (!page) return;
+  page->CreateDeferredControls();
   TabCtrl_SetCurSel(Handle(), PlaceOf(*page));
   ShowWindow(page->Handle(), SW_SHOWNA);
 }

@@ -14,7 +14,7 @@ class TTabSheet : public TContainer {
  private:
   friend class TPageControl;
 
-  HWND CreateHandle(const std::string& caption) override;
+  HWND CreateHandle() override;
 
   TPageControl* FPageControl = nullptr;
   bool FTabVisible = false;
@@ -30,7 +30,7 @@ class TPageControl : public TControl {
  private:
   friend class TTabSheet;
 
-  HWND CreateHandle(const std::string& caption) override;
+  HWND CreateHandle() override;
   LRESULT Notify(const NMHDR& notification) override;
 
   void InsertTab(TTabSheet& page);

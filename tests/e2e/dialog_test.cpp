@@ -187,8 +187,7 @@ class CopyFrom : public TToolTest {
   CopyFrom() {
     Open();
     Toggle(kVersionBox);
-    ShowVersionPage();
-    for (HWND edit : Descendants(Dialog(), "Edit")) Type(edit, "7");
+    for (HWND edit : Fields()) Type(edit, "7");
   }
 
   void Choose(const std::string& name) { ChooseFile("Copy from...", kCopyDialog, name); }

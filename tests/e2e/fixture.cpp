@@ -39,7 +39,7 @@ void TToolTest::Open() {
 
 std::vector<std::string> TToolTest::FieldTexts() const {
   std::vector<std::string> texts;
-  for (HWND edit : Descendants(Dialog(), "Edit")) texts.push_back(TextOf(edit));
+  for (HWND edit : Fields()) texts.push_back(TextOf(edit));
   return texts;
 }
 
@@ -60,8 +60,9 @@ void TToolTest::Toggle(const std::string& caption) const {
   Settle();
 }
 
-void TToolTest::ShowVersionPage() const {
+std::vector<HWND> TToolTest::Fields() const {
   TabCtrl_SetCurFocus(Tabs(), 1);
+  return Descendants(Dialog(), "Edit");
 }
 
 void TToolTest::Finish(const std::string& button) const {
@@ -97,8 +98,9 @@ std::string TToolTest::ChooseFile(const std::string& button, const std::string& 
 
 void TToolTest::Settle() const {
   // Posted messages keep their order, and this one leaves a mark that the program ignores.
-  HWND edit = Field(kCompany);
-  SendMessageA(edit, EM_SETMODIFY, FALSE, 0);
-  PostMessageA(edit, EM_SETMODIFY, TRUE, 0);
-  WaitUntil("the dialog to settle", [edit] { return SendMessageA(edit, EM_GETMODIFY, 0, 0); });
+  HWND page = Control("Standard");
+  static WORD mark = 1000;
+  PostMessageA(page, DM_SETDEFID, ++mark, 0);
+  WaitUntil("the dialog to settle",
+            [page] { return LOWORD(SendMessageA(page, DM_GETDEFID, 0, 0)) == mark; });
 }

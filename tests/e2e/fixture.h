@@ -49,7 +49,7 @@ class TToolTest : public testing::Test {
 
   HWND Dialog() const { return Tool->Window("Parchment"); }
   HWND Control(const std::string& caption) const { return ChildWithText(Dialog(), caption); }
-  HWND Field(TField field) const { return Descendants(Dialog(), "Edit").at(field); }
+  HWND Field(TField field) const { return Fields().at(field); }
   HWND Tabs() const { return Descendants(Dialog(), "SysTabControl32").at(0); }
   std::vector<std::string> FieldTexts() const;
   std::string TextAfter(const std::string& label) const;
@@ -57,7 +57,8 @@ class TToolTest : public testing::Test {
   int TabCount() const;
 
   void Toggle(const std::string& caption) const;
-  void ShowVersionPage() const;
+  /// Turns to the "Version Info" page, and returns its edits.
+  std::vector<HWND> Fields() const;
 
   /// Clicks the button, and waits for the program to end with code 0.
   void Finish(const std::string& button) const;

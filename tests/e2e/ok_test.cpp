@@ -1,5 +1,9 @@
 // "OK": what it stores and writes, how it starts the compiler, and what becomes of its failures.
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include "e2e/fixture.h"
 #include "win/files.h"
 
@@ -57,7 +61,10 @@ TEST_F(OK, LeavesWhatIsSwitchedOffAsItWasStored) {
   const std::string stored = Slurp(Rci);
   Spill(Rc, "an earlier script");
   Open();
+  Toggle(kVersionBox);
   Type(Field(kFile1), "-5");
+  TabCtrl_SetCurFocus(Tabs(), 0);
+  Toggle(kVersionBox);
   Finish("OK");
   EXPECT_EQ(Slurp(Rci), stored);
   EXPECT_EQ(Slurp(Rc), "");

@@ -75,7 +75,6 @@ class Product : public TToolTest {
     Toggle(kIconBox);
     ChooseFile("...", kIconDialog, "demo.ico");
     Toggle(kVersionBox);
-    ShowVersionPage();
     Type(Field(kCompany), "Alpha & Beta");
     Type(Field(kFile1), "1");
     Type(Field(kProduct), "Demo");

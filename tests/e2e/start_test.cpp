@@ -70,13 +70,14 @@ TEST_F(Start, ADamagedSettingsFileEndsItAndStaysUntouched) {
 TEST_F(Start, ANewProjectShowsTheDefaultsAndCancelWritesNothing) {
   Launch('\'' + Target + "' ignored");
   EXPECT_EQ(TextAfter("Project:"), Target);
-  EXPECT_FALSE(IsChecked(kIconBox) || IsChecked(kVersionBox) || IsChecked(kIncrementBox));
+  EXPECT_FALSE(IsChecked(kIconBox) || IsChecked(kVersionBox));
   EXPECT_TRUE(IsChecked(kManifestBox));
   EXPECT_FALSE(IsWindowEnabled(Control("...")));
   EXPECT_EQ(TabCount(), 1);
+  Toggle(kVersionBox);
   EXPECT_THAT(FieldTexts(), ElementsAre("", "demo.exe", "0", "0", "0", "0", "", "", "0", "0", "",
                                         "Copyright \xA9"));
-  Toggle(kVersionBox);
+  EXPECT_FALSE(IsChecked(kIncrementBox));
   Finish("Cancel");
   EXPECT_THAT(Project.Names(), IsEmpty());
 }
@@ -92,9 +93,10 @@ TEST_F(Start, ShowsTheStoredValuesEvenWhereTheyAreSwitchedOff) {
   Open();
   EXPECT_EQ(TextAfter("Filename:"), "");
   EXPECT_FALSE(IsChecked(kManifestBox));
-  EXPECT_TRUE(IsChecked(kIncrementBox));
+  Toggle(kVersionBox);
   EXPECT_THAT(FieldTexts(),
               ElementsAre("\x80\x99", "", "9999", "0", "0", "4", "p", "d", "5", "6", "e", "c"));
+  EXPECT_TRUE(IsChecked(kIncrementBox));
 }
 
 /// "OK" has been pressed, and the settings file is read-only.
