@@ -12,6 +12,9 @@ namespace {
 /// Above IDOK and IDCANCEL, which the system sends by itself: Escape must reach no button.
 constexpr int kFirstId = 100;
 
+/// Each control is a group of its own, or the arrow keys would lead the focus to labels and panels.
+constexpr DWORD kControlStyle = WS_CHILD | WS_GROUP;
+
 HWND Created(HWND window) {
   if (!window) throw Exception("Unable to create a window");
   return window;
@@ -32,11 +35,12 @@ void TControl::Create(TContainer& parent, const TBounds& bounds, const std::stri
 HWND TControl::CreateNative(const char* windowClass, DWORD style, const RECT& area,
                             DWORD extendedStyle) const {
   HWND window = Created(CreateWindowExA(
-      WS_EX_NOPARENTNOTIFY | extendedStyle, windowClass, FText.c_str(),
-      WS_CHILD | WS_VISIBLE | style, area.left, area.top, area.right - area.left,
-      area.bottom - area.top, FParent->Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(FId)),
-      GetModuleHandleA(nullptr), nullptr));
+      WS_EX_NOPARENTNOTIFY | extendedStyle, windowClass, "", kControlStyle | WS_VISIBLE | style,
+      area.left, area.top, area.right - area.left, area.bottom - area.top, FParent->Handle(),
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(FId)), GetModuleHandleA(nullptr), nullptr));
   SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(FForm->Font()), FALSE);
+  // Not given at the creation, which takes a text that begins with 0xFF for a resource's number.
+  if (!FText.empty()) SetWindowTextA(window, FText.c_str());
   return window;
 }
 
@@ -78,7 +82,7 @@ HWND TContainer::CreateDialogWindow(HWND parent, DWORD style, DWORD extendedStyl
     DLGTEMPLATE Header;
     WORD NoMenuClassOrTitle[3];
   } empty{};
-  empty.Header.style = style;
+  empty.Header.style = parent ? kControlStyle | style : style;
   empty.Header.dwExtendedStyle = extendedStyle;
   HWND window = Created(CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &empty.Header, parent,
                                                    DialogProcedure, 0));

@@ -127,7 +127,7 @@ void TSpinEdit::ShowNumber() {
 }
 
 HWND TPanel::CreateHandle() {
-  HWND panel = CreateDialogWindow(Parent().Handle(), WS_CHILD | WS_VISIBLE, WS_EX_STATICEDGE);
+  HWND panel = CreateDialogWindow(Parent().Handle(), WS_VISIBLE, WS_EX_STATICEDGE);
   MoveTo(panel, ScaledBounds());
   return panel;
 }

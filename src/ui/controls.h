@@ -10,8 +10,8 @@ class TLabel : public TControl {
  public:
   enum TAlignment { taLeftJustify, taRightJustify };
 
-  /// Set before the label is created. A right-justified label keeps its bounds, unless the caption
-  /// needs more room on the left.
+  /// Set before the label is created. A right-justified label keeps its right edge, and grows to
+  /// the left if the caption needs more room.
   TAlignment Alignment = taLeftJustify;
 
   void SetCaption(const std::string& caption);

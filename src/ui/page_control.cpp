@@ -14,7 +14,7 @@ void TTabSheet::CreatePage(TPageControl& pageControl, const std::string& caption
 }
 
 HWND TTabSheet::CreateHandle() {
-  HWND page = CreateDialogWindow(Parent().Handle(), WS_CHILD | DS_CONTROL, WS_EX_CONTROLPARENT);
+  HWND page = CreateDialogWindow(Parent().Handle(), DS_CONTROL, WS_EX_CONTROLPARENT);
   DeferControls();  // Most runs never show the second page, whose windows slow the start the most.
   EnableThemeDialogTexture(page, ETDT_ENABLETAB);
   return page;

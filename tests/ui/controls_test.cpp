@@ -44,13 +44,20 @@ TEST_F(Controls, ASpinEditKeepsTypedTextUntilItsNumberIsChanged) {
   EXPECT_EQ(TextOf(spin.Handle()), "9999");
 }
 
-TEST_F(Controls, AnEditHoldsEveryByteAndALongText) {
+TEST_F(Controls, AnEditHoldsEveryByteAndALongTextBeforeAndAfterItsPageIsShown) {
+  TPageControl tabs;
+  TTabSheet first, second;
   TEdit edit;
-  edit.Create(Form, {0, 0, 50, 22});
+  tabs.Create(Form, {0, 0, 200, 200});
+  first.CreatePage(tabs, "First");
+  second.CreatePage(tabs, "Second");
+  edit.Create(second, {0, 0, 50, 22});
   std::string bytes;
-  for (int code = 1; code <= 0xFF; ++code) bytes += static_cast<char>(code);
+  for (int code = 0xFF; code >= 1; --code) bytes += static_cast<char>(code);
   edit.SetText(bytes);
   EXPECT_EQ(edit.Text(), bytes);
+  first.SetTabVisible(false);
+  EXPECT_EQ(TextOf(edit.Handle()), bytes);
   Type(edit.Handle(), std::string(40'000, 'x'));
   EXPECT_EQ(edit.Text().size(), 40'000U);
 }
