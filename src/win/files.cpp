@@ -46,7 +46,7 @@ class TReplacement {
 
   ~TReplacement() {
     FFile.reset();
-    if (!FInPlace) DeleteFileA(FPath.c_str());
+    if (!FKeep) DeleteFileA(FPath.c_str());
   }
 
   TReplacement(const TReplacement&) = delete;
@@ -57,17 +57,22 @@ class TReplacement {
     if (!FlushFileBuffers(FFile.get())) RaiseWriteFailure();
     Close(FFile);
     // ReplaceFile keeps the old file's attributes and permissions, but needs an old file.
-    FInPlace = ReplaceFileA(FTarget.c_str(), FPath.c_str(), nullptr,
-                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) ||
-               MoveFileExA(FPath.c_str(), FTarget.c_str(), MOVEFILE_REPLACE_EXISTING);
-    if (!FInPlace) throw EFCreateError(FTarget);
+    if (!ReplaceFileA(FTarget.c_str(), FPath.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                      nullptr, nullptr)) {
+      // With this error the old file is gone already, and the new one is the only copy.
+      FKeep = GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT;
+      if (!MoveFileExA(FPath.c_str(), FTarget.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        throw EFCreateError(FTarget);
+      }
+    }
+    FKeep = true;
   }
 
  private:
   std::string FTarget;
   std::string FPath;
   TOwned<HANDLE> FFile;
-  bool FInPlace = false;
+  bool FKeep = false;
 };
 
 class TSystemDisk final : public TDisk {
