@@ -186,7 +186,6 @@ constexpr TNamedColour kColours[] = {
 
 std::optional<TPixel> NamedColour(std::string_view name) {
   std::string key = ToLower(name);
-  std::erase(key, ' ');
   if (const std::size_t grey = key.find("grey"); grey != std::string::npos) key[grey + 2] = 'a';
   const TNamedColour* const colour =
       std::ranges::lower_bound(kColours, key, {}, &TNamedColour::Name);

@@ -5,5 +5,5 @@
 
 #include "core/picture.h"
 
-/// The colour of an X11 name such as "Light Sky Blue" or "grey40"; case and blanks do not count.
+/// The colour of an X11 name without its blanks, such as "LightSkyBlue" or "grey40", in any case.
 std::optional<TPixel> NamedColour(std::string_view name);

@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/file_names.h"
 #include "win/com.h"
@@ -38,5 +39,7 @@ std::string TOpenDialog::AskForName(const TForm& owner, const std::string& folde
                        .Flags = OFN_EXPLORER | OFN_ENABLESIZING};
   const TComScope com;
   auto* const show = SystemFunction<decltype(GetOpenFileNameA)>("comdlg32.dll", "GetOpenFileNameA");
-  return show(&dialog) ? name : "";
+  if (!show(&dialog)) return "";
+  // A "?" stands for a letter outside the code page, and would make a real file look missing.
+  return std::strchr(name, '?') ? "" : name;
 }

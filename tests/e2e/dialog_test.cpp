@@ -60,6 +60,15 @@ TEST_F(Keyboard, TabVisitsEveryControlInItsPlace) {
                                    "OK 204,351"));
 }
 
+TEST_F(Keyboard, ArrowKeysLeadToNoLabelAndNoPicture) {
+  PressKeys({VK_UP});
+  EXPECT_EQ(Tab(3).back(), "Include Version Information 17,171");
+  PressKeys({VK_DOWN});
+  EXPECT_EQ(Tab(1).back(), "OK 204,351");
+  PressKeys({VK_LEFT});
+  EXPECT_EQ(Tab(1).back(), "Cancel 297,351");
+}
+
 TEST_F(Keyboard, ArrowKeysStepANumberAndEnterInAnEditIsOK) {
   Tab(6);
   PressKeys({VK_RIGHT});
@@ -211,6 +220,14 @@ TEST_F(CopyFrom, TakesNineValuesAndWritesNothing) {
   Finish("Cancel");
   EXPECT_THAT(Project.Names(), ElementsAre("other.rci"));
   EXPECT_EQ(Slurp(Project / "other.rci"), other);
+}
+
+TEST_F(CopyFrom, AFileWhoseNameTheCodePageCannotHoldIsNotTakenForAMissingOne) {
+  Click(Control("Copy from..."));
+  HWND chooser = Tool->Window(kCopyDialog);
+  SendMessageW(NameBox(chooser), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"\u65E5.rci"));
+  CloseChooser(chooser, IDOK);
+  EXPECT_THAT(FieldTexts(), testing::Each("7"));
 }
 
 TEST_F(CopyFrom, ACancelOrADamagedFileChangesNothing) {

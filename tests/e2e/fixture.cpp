@@ -87,13 +87,20 @@ std::string TToolTest::ChooseFile(const std::string& button, const std::string& 
                                   const std::string& name) const {
   Click(Control(button));
   HWND chooser = Tool->Window(title);
-  HWND nameBox = Descendants(GetDlgItem(chooser, cmb13), "Edit").at(0);
-  std::string offered = TextOf(nameBox);
-  Type(nameBox, name);
-  Click(GetDlgItem(chooser, name.empty() ? IDCANCEL : IDOK));
+  std::string offered = TextOf(NameBox(chooser));
+  Type(NameBox(chooser), name);
+  CloseChooser(chooser, name.empty() ? IDCANCEL : IDOK);
+  return offered;
+}
+
+HWND TToolTest::NameBox(HWND chooser) {
+  return Descendants(GetDlgItem(chooser, cmb13), "Edit").at(0);
+}
+
+void TToolTest::CloseChooser(HWND chooser, int button) const {
+  Click(GetDlgItem(chooser, button));
   WaitUntil("the file dialog to go", [chooser] { return !IsWindow(chooser); });
   Settle();
-  return offered;
 }
 
 void TToolTest::Settle() const {
