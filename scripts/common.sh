@@ -4,8 +4,14 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Not plain "wine": that picks the 32-bit loader, which some kernels cannot run.
-wine=/usr/lib/wine/wine64
+wine=(/usr/lib/wine/wine64)
 wineserver=/usr/lib/wine/wineserver64
+
+# About one start in ten thousand fails because the randomly placed heap covers an address that
+# Wine needs. Child processes inherit the cure; some containers do not allow it.
+if setarch --addr-no-randomize true 2>/dev/null; then
+  wine=(setarch --addr-no-randomize "${wine[@]}")
+fi
 
 export WINEPREFIX=$root/build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
 export LC_ALL=C.UTF-8 # Wine derives the ANSI code page, 1252, and the file names' encoding from it.
@@ -54,9 +60,9 @@ create_prefix() {
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"
   # It may complain that it cannot run 32-bit programs; what those need is added next.
-  "$wine" wineboot --init 2>/dev/null
+  "${wine[@]}" wineboot --init 2>/dev/null
   ln -sf /usr/lib/i386-linux-gnu/wine/i386-windows/* "$WINEPREFIX/drive_c/windows/syswow64/"
-  "$wine" reg copy 'HKLM\Software\Classes\CLSID' 'HKLM\Software\Classes\Wow6432Node\CLSID' /s /f >/dev/null
+  "${wine[@]}" reg copy 'HKLM\Software\Classes\CLSID' 'HKLM\Software\Classes\Wow6432Node\CLSID' /s /f >/dev/null
   # Without the dialog font, a wider one stands in for it.
   cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
   stop_server
@@ -84,5 +90,5 @@ start_wine() {
   # A virtual display has no window manager: Wine must neither wait for one nor leave it the frames.
   local managed=Y
   [[ $1 == current ]] || managed=N
-  "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f &>/dev/null
+  "${wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$managed" /f &>/dev/null
 }

@@ -45,9 +45,8 @@ TEST_F(OK, StartsTheCompilerHiddenAndEndsBeforeIt) {
   Toggle(kIconBox);
   Finish("OK");
   EXPECT_EQ(CompilerStarts(), 1U);
-  const std::string note = Compilers / "started.txt";
-  WaitUntil("the compiler's note", [&] { return FileExists(note); });
-  EXPECT_EQ(Slurp(note),
+  WaitUntil("the compiler's note", [&] { return FileExists(Compilers / "noted"); });
+  EXPECT_EQ(Slurp(Compilers / "started.txt"),
             "hidden in " + Elsewhere.Folder() + " with -i \"" + Rc + "\" -o \"" + Res + '"');
   EXPECT_EQ(Slurp(Rci),
             "<?xml version=\"1.0\"?>\n<CONFIG>\n  <MainIcon Enabled=\"False\"/>\n"

@@ -9,9 +9,10 @@
 #include "win/process.h"
 
 int WINAPI WinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, LPSTR commandLine, int show) {
-  const std::string note = FolderPart(ExecutablePath()) + "started.txt";
-  SystemDisk().Write(note, (show == SW_HIDE ? "hidden in " : "visible in ") + FullPath(".") +
-                               " with " + commandLine);
+  const std::string folder = FolderPart(ExecutablePath());
+  WriteTextFile(folder + "started.txt", (show == SW_HIDE ? "hidden in " : "visible in ") +
+                                            FullPath(".") + " with " + commandLine);
+  WriteTextFile(folder + "noted", "");  // Only now is the note complete and closed.
   const TOwned<HANDLE> test(OpenMutexA(SYNCHRONIZE, FALSE, "folio test"));
   WaitForSingleObject(test.get(), INFINITE);
   return 0;
