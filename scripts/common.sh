@@ -17,6 +17,11 @@ export WINEPREFIX=$root/build/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,msht
 export LC_ALL=C.UTF-8 # Wine derives the ANSI code page, 1252, and the file names' encoding from it.
 unset WINEARCH WINEPATH
 
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+
 # build PRESET [TARGET...]
 build() {
   local preset=$1
@@ -74,10 +79,7 @@ start_wine() {
   local lock
   mkdir -p "$root/build"
   exec {lock}>"$root/build/wine.lock"
-  flock --nonblock "$lock" || {
-    echo "Another of this project's scripts is using $WINEPREFIX." >&2
-    exit 1
-  }
+  flock --nonblock "$lock" || fail "Another of this project's scripts is using $WINEPREFIX."
   trap stop_all EXIT
   [[ $1 == current ]] || start_virtual_display
   [[ -e $WINEPREFIX/complete ]] || create_prefix

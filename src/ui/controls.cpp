@@ -8,8 +8,11 @@ namespace {
 
 constexpr DWORD kEditStyle = WS_TABSTOP | ES_AUTOHSCROLL;
 
-/// The least height of a label or a check box, at 96 pixels to the inch.
-constexpr int kLineHeight = 14;
+/// The height of a label or a check box that shows this text.
+LONG LineHeight(const TForm& form, const SIZE& text) {
+  constexpr int kLeast = 14;
+  return std::max(text.cy, LONG{form.Scaled(kLeast)});
+}
 
 RECT ClientArea(const TControl& control) {
   RECT area{};
@@ -32,7 +35,7 @@ void TLabel::SetCaption(const std::string& caption) {
 RECT TLabel::Area() const {
   const SIZE text = TextSize();
   RECT area = ScaledBounds();
-  area.bottom = area.top + std::max(text.cy, LONG{Form().Scaled(kLineHeight)});
+  area.bottom = area.top + LineHeight(Form(), text);
   if (Alignment == taRightJustify) {
     area.left = std::min(area.left, area.right - text.cx);  // Or its last word would wrap away.
   } else {
@@ -74,7 +77,7 @@ HWND TCheckBox::CreateHandle() {
   const SIZE text = TextSize();
   RECT area = ScaledBounds();
   area.right = area.left + Form().Scaled(kBoxAndGap) + text.cx;
-  area.bottom = area.top + std::max(text.cy, LONG{Form().Scaled(kLineHeight)});
+  area.bottom = area.top + LineHeight(Form(), text);
   HWND box = CreateNative(WC_BUTTONA, WS_TABSTOP | BS_CHECKBOX, area);
   SendMessageA(box, BM_SETCHECK, FChecked, 0);
   return box;

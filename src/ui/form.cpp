@@ -83,8 +83,7 @@ bool TForm::TakesInput() const {
 
 bool TForm::HandleKeyboard(MSG& message) {
   const bool isKey = message.message == WM_KEYDOWN || message.message == WM_KEYUP;
-  const bool inForm = GetAncestor(message.hwnd, GA_ROOT) == Handle();
-  if (isKey && inForm && message.wParam == VK_RETURN) {
+  if (isKey && message.wParam == VK_RETURN && GetAncestor(message.hwnd, GA_ROOT) == Handle()) {
     HandleEnter(message);
     return true;
   }

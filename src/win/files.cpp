@@ -16,6 +16,11 @@ TOwned<HANDLE> Open(const std::string& path, DWORD access, DWORD disposition, DW
   return TOwned<HANDLE>(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
+/// By a file or by a folder.
+bool IsTaken(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 void WriteAll(const TOwned<HANDLE>& file, std::string_view content) {
   const auto size = static_cast<DWORD>(content.size());
   DWORD written = 0;
@@ -39,7 +44,7 @@ class TReplacement {
       FFile = Open(FPath, GENERIC_WRITE, CREATE_NEW);
       if (FFile) return;
       if (GetLastError() == ERROR_DISK_FULL) RaiseWriteFailure();
-      if (GetFileAttributesA(FPath.c_str()) == INVALID_FILE_ATTRIBUTES) break;
+      if (!IsTaken(FPath)) break;
     }
     throw EFCreateError(target);
   }
@@ -84,8 +89,7 @@ class TSystemDisk final : public TDisk {
 
   void Write(const std::string& path, std::string_view content) override {
     // A rename alone could get past a read-only mark, or a program that holds the file open.
-    const bool exists = GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-    if (exists && !Open(path, GENERIC_WRITE, OPEN_EXISTING)) throw EFCreateError(path);
+    if (IsTaken(path) && !Open(path, GENERIC_WRITE, OPEN_EXISTING)) throw EFCreateError(path);
     TReplacement(path).Commit(content);
   }
 };
