@@ -1,7 +1,6 @@
 #include "win/files.h"
 
 #include "core/errors.h"
-#include "core/file_names.h"
 #include "win/owned.h"
 
 namespace {
@@ -10,75 +9,58 @@ namespace {
 constexpr LONGLONG kMaxFileSize = 256 << 20;
 
 /// Null, with the last error set, when the file cannot be opened.
-TOwned<HANDLE> Open(const std::string& path, DWORD access, DWORD disposition, DWORD sharing = 0) {
-  HANDLE file = CreateFileA(path.c_str(), access, sharing, nullptr, disposition,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+TOwned<HANDLE> Open(const std::string& path, DWORD access, DWORD disposition, DWORD sharing = 0,
+                    DWORD flags = FILE_ATTRIBUTE_NORMAL) {
+  HANDLE file = CreateFileA(path.c_str(), access, sharing, nullptr, disposition, flags, nullptr);
   return TOwned<HANDLE>(file == INVALID_HANDLE_VALUE ? nullptr : file);
 }
 
-/// By a file or by a folder.
-bool IsTaken(const std::string& path) {
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+std::optional<std::string> ReadAll(HANDLE file) {
+  LARGE_INTEGER size{};
+  if (!GetFileSizeEx(file, &size) || size.QuadPart > kMaxFileSize) return std::nullopt;
+  std::string content(size.LowPart, '\0');
+  DWORD read = 0;
+  if (!ReadFile(file, content.data(), size.LowPart, &read, nullptr) || read != size.LowPart) {
+    return std::nullopt;
+  }
+  return content;
 }
 
-void WriteAll(const TOwned<HANDLE>& file, std::string_view content) {
+bool WriteAll(HANDLE file, std::string_view content) {
   const auto size = static_cast<DWORD>(content.size());
   DWORD written = 0;
-  if (!WriteFile(file.get(), content.data(), size, &written, nullptr) || written != size) {
-    RaiseWriteFailure();
-  }
+  return WriteFile(file, content.data(), size, &written, nullptr) && written == size;
 }
 
-/// A network drive may report a failed write only now.
-void Close(TOwned<HANDLE>& file) {
-  if (!CloseHandle(file.release())) RaiseWriteFailure();
+bool Seek(HANDLE file, std::size_t offset) {
+  return SetFilePointerEx(file, {.QuadPart = static_cast<LONGLONG>(offset)}, nullptr, FILE_BEGIN);
 }
 
-/// A new file beside the target. It takes the target's place once it is complete, or vanishes.
-class TReplacement {
- public:
-  explicit TReplacement(const std::string& target) : FTarget(target) {
-    // The name is as short as a settings file's can be, so its path fits wherever that one does.
-    for (int attempt = 0; attempt < 1000; ++attempt) {
-      FPath = FolderPart(target) + '~' + std::to_string(attempt);
-      FFile = Open(FPath, GENERIC_WRITE, CREATE_NEW);
-      if (FFile) return;
-      if (GetLastError() == ERROR_DISK_FULL) RaiseWriteFailure();
-      if (!IsTaken(FPath)) break;
-    }
-    throw EFCreateError(target);
+/// Flushes, because a cache or a network drive may report a failed write only then.
+bool WriteAt(HANDLE file, std::size_t offset, std::string_view content) {
+  return Seek(file, offset) && WriteAll(file, content) && FlushFileBuffers(file);
+}
+
+bool CutTo(HANDLE file, std::size_t size) {
+  return Seek(file, size) && SetEndOfFile(file);
+}
+
+/// Secures the room before it touches an old byte. The settings reader ignores trailing blanks, so
+/// the file reads as the old or the new content if the program dies between two steps.
+bool Overwrite(HANDLE file, std::size_t oldSize, std::string_view content) {
+  std::string padded(content);
+  if (padded.size() <= oldSize) {
+    padded.resize(oldSize, ' ');
+  } else if (oldSize > 0) {  // Blanks alone would read as a damaged file.
+    if (!WriteAt(file, oldSize, std::string(padded.size() - oldSize, ' '))) return false;
   }
+  return WriteAt(file, 0, padded) && CutTo(file, content.size());
+}
 
-  ~TReplacement() {
-    FFile.reset();
-    if (!FKeep) DeleteFileA(FPath.c_str());
-  }
-
-  TReplacement(const TReplacement&) = delete;
-  TReplacement& operator=(const TReplacement&) = delete;
-
-  void Commit(std::string_view content) {
-    WriteAll(FFile, content);
-    if (!FlushFileBuffers(FFile.get())) RaiseWriteFailure();
-    Close(FFile);
-    // ReplaceFile keeps the old file's attributes and permissions, but needs an old file.
-    if (!ReplaceFileA(FTarget.c_str(), FPath.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                      nullptr, nullptr)) {
-      // With this error the old file is gone already, and the new one is the only copy.
-      FKeep = GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT;
-      if (!MoveFileExA(FPath.c_str(), FTarget.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        throw EFCreateError(FTarget);
-      }
-    }
-    FKeep = true;
-  }
-
- private:
-  std::string FTarget;
-  std::string FPath;
-  TOwned<HANDLE> FFile;
-  bool FKeep = false;
-};
+/// Where the path is a link, this takes the file behind it; DeleteFile would take the link.
+void Delete(const std::string& path) {
+  Open(path, DELETE, OPEN_EXISTING, 0, FILE_FLAG_DELETE_ON_CLOSE);
+}
 
 class TSystemDisk final : public TDisk {
  public:
@@ -87,10 +69,23 @@ class TSystemDisk final : public TDisk {
     return ReadWholeFile(path, TSharing::None);
   }
 
+  // In place: a new file under the old name would part it from its links, and need write access
+  // to the folder.
   void Write(const std::string& path, std::string_view content) override {
-    // A rename alone could get past a read-only mark, or a program that holds the file open.
-    if (IsTaken(path) && !Open(path, GENERIC_WRITE, OPEN_EXISTING)) throw EFCreateError(path);
-    TReplacement(path).Commit(content);
+    constexpr DWORD kAccess = GENERIC_READ | GENERIC_WRITE;
+    TOwned<HANDLE> file = Open(path, kAccess, OPEN_EXISTING);
+    const bool isNew = !file && GetLastError() == ERROR_FILE_NOT_FOUND;
+    if (isNew) file = Open(path, kAccess, OPEN_ALWAYS);  // CREATE_NEW refuses a link to nothing.
+    if (!file && GetLastError() == ERROR_DISK_FULL) RaiseWriteFailure();
+    const std::optional<std::string> old = file ? ReadAll(file.get()) : std::nullopt;
+    if (!old) throw EFCreateError(path);
+    if (Overwrite(file.get(), old->size(), content)) return;
+
+    WriteAt(file.get(), 0, *old);
+    CutTo(file.get(), old->size());
+    file.reset();
+    if (isNew) Delete(path);
+    RaiseWriteFailure();
   }
 };
 
@@ -112,23 +107,16 @@ std::string FullPath(const std::string& path) {
 std::string ReadWholeFile(const std::string& path, TSharing sharing) {
   const DWORD shared = sharing == TSharing::None ? 0 : FILE_SHARE_READ | FILE_SHARE_WRITE;
   const TOwned<HANDLE> file = Open(path, GENERIC_READ, OPEN_EXISTING, shared);
-  LARGE_INTEGER size{};
-  if (!file || !GetFileSizeEx(file.get(), &size) || size.QuadPart > kMaxFileSize) {
-    throw EFOpenError(path);
-  }
-  std::string content(size.LowPart, '\0');
-  DWORD read = 0;
-  if (!ReadFile(file.get(), content.data(), size.LowPart, &read, nullptr) || read != size.LowPart) {
-    throw EFOpenError(path);
-  }
-  return content;
+  std::optional<std::string> content = file ? ReadAll(file.get()) : std::nullopt;
+  if (!content) throw EFOpenError(path);
+  return std::move(*content);
 }
 
 void WriteTextFile(const std::string& path, std::string_view text) {
   TOwned<HANDLE> file = Open(path, GENERIC_WRITE, CREATE_ALWAYS);
   if (!file) RaiseCreateFailure(GetLastError());
-  WriteAll(file, text);
-  Close(file);
+  // A network drive may report a failed write only at the close.
+  if (!WriteAll(file.get(), text) || !CloseHandle(file.release())) RaiseWriteFailure();
 }
 
 TDisk& SystemDisk() {

@@ -5,7 +5,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/file_names.h"
 #include "win/files.h"
+#include "win/late_binding.h"
 
 namespace {
 
@@ -91,6 +93,14 @@ TSandbox::TSandbox(const std::string& stem) {
 
 TSandbox::~TSandbox() {
   RemoveTree(FFolder);
+}
+
+void TSandbox::Shell(const std::string& command) const {
+  const std::string line = "cd \"$WINEPREFIX/drive_c/" + NamePart(FFolder) + "\" && " + command;
+  const char* const arguments[] = {"/bin/sh", "-c", line.c_str(), nullptr};
+  auto* const spawn =
+      SystemFunction<LONG WINAPI(const char* const*, int wait)>("ntdll.dll", "__wine_unix_spawnvp");
+  Require(spawn(arguments, TRUE) == 0, "run " + command);
 }
 
 std::vector<std::string> TSandbox::Names() const {

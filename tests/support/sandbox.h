@@ -33,6 +33,9 @@ class TSandbox {
   std::string operator/(const std::string& name) const { return FFolder + '\\' + name; }
   const std::string& Folder() const { return FFolder; }
 
+  /// Runs a Linux command in the folder, for what Wine cannot do. Raises when it fails.
+  void Shell(const std::string& command) const;
+
   /// Sorted.
   std::vector<std::string> Names() const;
 

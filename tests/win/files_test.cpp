@@ -27,22 +27,47 @@ TEST_F(Files, TheDiskReadsFilesOnlyAndSharesNone) {
               Raises<EFOpenError>("Unable to open file \"" + Old + '"'));
 }
 
-TEST_F(Files, TheDiskReplacesAndCreatesWithoutTouchingOtherFiles) {
-  Spill(Sandbox / "~0", "somebody's");
-  SystemDisk().Write(Old, "new");
-  SystemDisk().Write(Sandbox / "fresh", "a\nb");
+TEST_F(Files, TheDiskCreatesLengthensAndShortensAFile) {
+  for (const char* content : {"a\nb", "a longer text", "short"}) {
+    SystemDisk().Write(Sandbox / "fresh", content);
+    EXPECT_EQ(Slurp(Sandbox / "fresh"), content);
+  }
+  EXPECT_THAT(Sandbox.Names(), ElementsAre("fresh", "old"));
+}
+
+TEST_F(Files, AWrittenFileStaysTheSameFileUnderAllItsNames) {
+  Sandbox.Shell("ln old hard && ln -s old symbolic");
+  for (const char* written : {"symbolic", "hard", "old"}) {
+    SystemDisk().Write(Sandbox / written, written);
+    for (const char* name : {"symbolic", "hard", "old"}) EXPECT_EQ(Slurp(Sandbox / name), written);
+  }
+}
+
+TEST_F(Files, AnExistingFileNeedsNoWriteAccessToItsFolder) {
+  Sandbox.Shell("chmod a-w .");
+  EXPECT_THROW(SystemDisk().Write(Sandbox / "fresh", "new"), EFCreateError);
+  EXPECT_NO_THROW(SystemDisk().Write(Old, "new"));
+  Sandbox.Shell("chmod u+w .");
   EXPECT_EQ(Slurp(Old), "new");
-  EXPECT_EQ(Slurp(Sandbox / "fresh"), "a\nb");
-  EXPECT_EQ(Slurp(Sandbox / "~0"), "somebody's");
-  EXPECT_THAT(Sandbox.Names(), ElementsAre("fresh", "old", "~0"));
 }
 
 TEST_F(Files, AWriteThatFailsPartWayLosesNothingAndLeavesNothing) {
-  for (const std::string& path : {Old, Sandbox / "fresh"}) {
-    EXPECT_THAT([&] { SystemDisk().Write(path, TooMuch()); }, Raises("Disk Full"));
+  // A file that is too large already needs no room, and fails while its bytes are overwritten.
+  Sandbox.Shell("touch empty && cp old large && ln -s absent link");
+  Sandbox.Shell("prlimit --fsize=unlimited truncate --size=18M large");
+  const std::string large = Slurp(Sandbox / "large");
+  for (const char* name : {"old", "empty", "large", "link", "fresh"}) {
+    EXPECT_THAT([&] { SystemDisk().Write(Sandbox / name, TooMuch()); }, Raises("Disk Full"))
+        << name;
   }
   EXPECT_EQ(Slurp(Old), "old content");
-  EXPECT_THAT(Sandbox.Names(), ElementsAre("old"));
+  EXPECT_EQ(Slurp(Sandbox / "empty"), "");
+  EXPECT_TRUE(Slurp(Sandbox / "large") == large);
+  Sandbox.Shell("rm link");
+  EXPECT_THAT(Sandbox.Names(), ElementsAre("empty", "large", "old"));
+
+  SystemDisk().Write(Old, "new");
+  EXPECT_EQ(Slurp(Old), "new");
 }
 
 TEST_F(Files, WhatCannotBeCreatedIsReportedAndLeftAlone) {
