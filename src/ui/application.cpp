@@ -20,9 +20,10 @@ TApplication::TApplication() {
   InitCommonControlsEx(&classes);
 }
 
+// Messages take the wide calls throughout: the others can garble a typed double-byte letter.
 void TApplication::RunMessageLoop() {
   MSG message{};
-  while (!FTerminated && GetMessageA(&message, nullptr, 0, 0) > 0) {
+  while (!FTerminated && GetMessageW(&message, nullptr, 0, 0) > 0) {
     HandleMessage(message);
     if (FMainForm->ModalResult == TModalResult::Cancel) Terminate();
   }
@@ -30,14 +31,14 @@ void TApplication::RunMessageLoop() {
 
 void TApplication::HandlePendingMessages() {
   MSG message{};
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) HandleMessage(message);
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) HandleMessage(message);
 }
 
 void TApplication::HandleMessage(MSG& message) {
   ReportErrors([&] {
     if (FMainForm->HandleKeyboard(message)) return;
     TranslateMessage(&message);
-    DispatchMessageA(&message);
+    DispatchMessageW(&message);
   });
 }
 

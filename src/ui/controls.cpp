@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "win/code_page.h"
+
 namespace {
 
 constexpr DWORD kEditStyle = WS_TABSTOP | ES_AUTOHSCROLL;
@@ -18,6 +20,12 @@ RECT ClientArea(const TControl& control) {
   RECT area{};
   GetClientRect(control.Handle(), &area);
   return area;
+}
+
+std::wstring WideText(HWND window) {
+  std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
+  text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
+  return text;
 }
 
 }  // namespace
@@ -100,9 +108,23 @@ HWND TEdit::CreateHandle() {
   return edit;
 }
 
+// The system's edit takes any letter, and would go on showing one that Text() cannot give.
+void TEdit::Command(WORD code) {
+  if (code != EN_CHANGE || !Handle()) return;
+  const std::wstring shown = WideText(Handle());
+  if (FitsCodePage(shown)) return;
+  DWORD caret = 0;
+  SendMessageW(Handle(), EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+  const std::size_t newCaret = ToWide(ToAnsi(shown.substr(0, caret))).size();
+  SetText(ToAnsi(shown));
+  SendMessageW(Handle(), EM_SETSEL, newCaret, static_cast<LPARAM>(newCaret));
+  SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
+}
+
 HWND TSpinEdit::CreateHandle() {
   ShowNumber();
   HWND edit = CreateNative(WC_EDITA, kEditStyle, ScaledBounds(), WS_EX_CLIENTEDGE);
+  SendMessageA(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);  // Room for four digits.
   HWND arrows = CreateNative(UPDOWN_CLASSA, UDS_ALIGNRIGHT | UDS_ARROWKEYS, ScaledBounds());
   SendMessageA(arrows, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
   // The arrows only report steps: their own position stays in the middle, clear of both ends.

@@ -56,6 +56,7 @@ class TCheckBox : public TControl {
   bool FChecked = false;
 };
 
+/// Holds 8-bit text, and shows just that.
 class TEdit : public TControl {
  public:
   using TControl::SetText;
@@ -63,6 +64,7 @@ class TEdit : public TControl {
 
  private:
   HWND CreateHandle() override;
+  void Command(WORD code) override;
 };
 
 /// A number box with arrows, by the rules of TSpinNumber.

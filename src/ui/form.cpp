@@ -87,7 +87,7 @@ bool TForm::HandleKeyboard(MSG& message) {
     HandleEnter(message);
     return true;
   }
-  return IsDialogMessageA(Handle(), &message);
+  return IsDialogMessageW(Handle(), &message);
 }
 
 // Enter acts on its release, and only if the press was ours too: the key that dismisses a box

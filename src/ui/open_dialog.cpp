@@ -3,9 +3,9 @@
 #include <commdlg.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/file_names.h"
+#include "win/code_page.h"
 #include "win/com.h"
 #include "win/files.h"
 #include "win/late_binding.h"
@@ -21,25 +21,26 @@ bool TOpenDialog::Run(const TForm& owner) {
   return true;
 }
 
-/// Empty when the user cancels or the dialog fails.
+/// Empty when the user cancels, the dialog fails, or the code page cannot hold the name. Only the
+/// wide dialog can tell the last: the other hands back a look-alike, which names another file.
 std::string TOpenDialog::AskForName(const TForm& owner, const std::string& folder) const {
-  std::string filter = Filter + '|';
-  std::ranges::replace(filter, '|', '\0');
-  char name[MAX_PATH] = {};
-  if (FileName.size() < sizeof name) FileName.copy(name, FileName.size());
+  std::wstring filter = ToWide(Filter + '|');
+  std::ranges::replace(filter, L'|', L'\0');
+  const std::wstring wideFolder = ToWide(folder);
+  const std::wstring title = ToWide(Title);
+  wchar_t name[MAX_PATH] = {};
+  if (FileName.size() < MAX_PATH) ToWide(FileName).copy(name, MAX_PATH);
 
   // No default extension: the system would append it by rules of its own.
-  OPENFILENAMEA dialog{.lStructSize = sizeof dialog,
+  OPENFILENAMEW dialog{.lStructSize = sizeof dialog,
                        .hwndOwner = owner.Handle(),
                        .lpstrFilter = filter.c_str(),
                        .lpstrFile = name,
-                       .nMaxFile = sizeof name,
-                       .lpstrInitialDir = folder.empty() ? nullptr : folder.c_str(),
-                       .lpstrTitle = Title.c_str(),
+                       .nMaxFile = MAX_PATH,
+                       .lpstrInitialDir = folder.empty() ? nullptr : wideFolder.c_str(),
+                       .lpstrTitle = title.c_str(),
                        .Flags = OFN_EXPLORER | OFN_ENABLESIZING};
   const TComScope com;
-  auto* const show = SystemFunction<decltype(GetOpenFileNameA)>("comdlg32.dll", "GetOpenFileNameA");
-  if (!show(&dialog)) return "";
-  // A "?" stands for a letter outside the code page, and would make a real file look missing.
-  return std::strchr(name, '?') ? "" : name;
+  auto* const show = SystemFunction<decltype(GetOpenFileNameW)>("comdlg32.dll", "GetOpenFileNameW");
+  return show(&dialog) && FitsCodePage(name) ? ToAnsi(name) : "";
 }

@@ -62,6 +62,29 @@ TEST_F(Controls, AnEditHoldsEveryByteAndALongTextBeforeAndAfterItsPageIsShown) {
   EXPECT_EQ(edit.Text().size(), 40'000U);
 }
 
+TEST_F(Controls, AnEditShowsAtOnceWhatItWillGiveAndKeepsTheCaretBehindIt) {
+  const struct {
+    std::wstring Pasted, Shown;
+    std::string Text;
+  } cases[] = {
+      {L"Łódź Привет", L"[Lódz ??????]", "[L\xF3\x64z ??????]"},
+      {L"€ Šé", L"[€ Šé]", "[\x80 \x8A\xE9]"},
+  };
+  TEdit edit;
+  edit.Create(Form, {0, 0, 50, 22});
+  for (const auto& [pasted, shown, text] : cases) {
+    edit.SetText("[]");
+    SendMessageW(edit.Handle(), EM_SETSEL, 1, 1);
+    SendMessageW(edit.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
+    wchar_t seen[32] = {};
+    GetWindowTextW(edit.Handle(), seen, std::size(seen));
+    EXPECT_EQ(seen, shown);
+    EXPECT_EQ(edit.Text(), text);
+    const auto caret = shown.size() - 1;
+    EXPECT_EQ(SendMessageW(edit.Handle(), EM_GETSEL, 0, 0), MAKELRESULT(caret, caret));
+  }
+}
+
 TEST_F(Controls, HidingTheShownPageShowsItsNeighbour) {
   TPageControl tabs;
   TTabSheet first, second;
