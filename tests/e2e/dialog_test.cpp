@@ -1,6 +1,11 @@
 // The open dialog: its layout, the keyboard, the icon's preview and "Copy from...".
 
+#include <windows.h>
+
+#include <dlgs.h>
+
 #include "e2e/fixture.h"
+#include "win/code_page.h"
 
 namespace {
 
@@ -19,6 +24,18 @@ std::string Describe(HWND control) {
   const RECT area = AreaIn(GetParent(control), control);
   const std::string place = std::to_string(area.left) + ',' + std::to_string(area.top);
   return ClassOf(control) == "Button" ? TextOf(control) + ' ' + place : place;
+}
+
+/// Of the control's text, in the dialog's font at 96 pixels per inch.
+LONG TextWidth(HWND control) {
+  const LOGFONTA description{.lfHeight = -11, .lfFaceName = "MS Shell Dlg 2"};
+  const TOwned<HFONT> font(CreateFontIndirectA(&description));
+  const TOwned<HDC> context(CreateCompatibleDC(nullptr));
+  SelectObject(context.get(), font.get());
+  const std::string text = TextOf(control);
+  SIZE size{};
+  GetTextExtentPoint32A(context.get(), text.c_str(), static_cast<int>(text.size()), &size);
+  return size.cx;
 }
 
 class Keyboard : public TToolTest {
@@ -104,7 +121,9 @@ TEST_F(Keyboard, EnterDoesNothingWhileOKIsDisabled) {
 
 using Layout = TToolTest;
 
-TEST_F(Layout, TheFrameIsFixedAndPathsShowTheirAmpersands) {
+TEST_F(Layout, TheFrameIsFixedAndPathsShowWholeWithTheirAmpersands) {
+  Spill(Elsewhere / "a.ico", SamplePicture("clear-alpha.ico"));
+  WriteSettings("<MainIcon Enabled='True' Filename='a.ico'/>");
   Open();
   RECT frame{}, client{};
   GetWindowRect(Dialog(), &frame);
@@ -114,7 +133,57 @@ TEST_F(Layout, TheFrameIsFixedAndPathsShowTheirAmpersands) {
   const LONG buttons = WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_SYSMENU;
   EXPECT_EQ(GetWindowLongA(Dialog(), GWL_STYLE) & buttons, WS_SYSMENU);
   for (const char* label : {"Project:", "Filename:"}) {
-    EXPECT_TRUE(GetWindowLongA(GetWindow(Control(label), GW_HWNDNEXT), GWL_STYLE) & SS_NOPREFIX);
+    HWND path = GetWindow(Control(label), GW_HWNDNEXT);
+    EXPECT_TRUE(GetWindowLongA(path, GWL_STYLE) & SS_NOPREFIX);
+    EXPECT_EQ(AreaIn(path, path).right, TextWidth(path)) << label;
+  }
+}
+
+TEST_F(Layout, TheVersionPageHasItsCaptionsAndRoomForFourDigits) {
+  Open();
+  Toggle(kVersionBox);
+  for (const TField number : {kFile1, kFile2, kFile3, kFile4, kProduct1, kProduct2}) {
+    Type(Field(number), "8888");
+    RECT room{};
+    SendMessageA(Field(number), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+    EXPECT_GT(room.right - room.left, TextWidth(Field(number))) << number;  // The caret too.
+  }
+  std::vector<std::string> captions;
+  for (HWND label : Descendants(Control("Version Info"), "Static")) {
+    captions.push_back(TextOf(label));
+  }
+  EXPECT_THAT(captions,
+              ElementsAre("Company Name:", "Original Filename:", "File Version:", "Product Name:",
+                          "File Description:", "Product Version:", "Legal Copyright:"));
+}
+
+TEST_F(Layout, GrowsWithTheResolution) {
+  SetPixelsPerInch(192);
+  Open();
+  RECT client{};
+  GetClientRect(Dialog(), &client);
+  const RECT ok = AreaIn(Dialog(), Control("OK"));
+  EXPECT_THAT((std::array{client.right, client.bottom, ok.left, ok.top, ok.right, ok.bottom}),
+              ElementsAre(800, 762, 408, 702, 558, 752));
+}
+
+TEST_F(Layout, EachFileDialogHasItsFilter) {
+  const struct {
+    const char *Button, *Title, *Description, *Listed;
+  } cases[] = {
+      {"...", kIconDialog, "Icon files (*.ico)", "a.ico"},
+      {"Copy from...", kCopyDialog, "Resource information files (*.rci)", "demo.rci"},
+  };
+  WriteSettings("<MainIcon Enabled='True'/><VersionInfo Enabled='True'/>");
+  for (const char* name : {"a.ico", "a.rc", "a.icon"}) Spill(Project / name, "");
+  Open();
+  for (const auto& [button, title, description, listed] : cases) {
+    if (title == kCopyDialog) Fields();
+    Click(Control(button));
+    HWND chooser = Tool->Window(title);
+    EXPECT_EQ(TextOf(GetDlgItem(chooser, cmb1)), description);
+    EXPECT_THAT(Tool->ItemsOf(Descendants(chooser, "SysListView32").at(0)), ElementsAre(listed));
+    CloseChooser(chooser, IDCANCEL);
   }
 }
 
@@ -136,7 +205,7 @@ class Preview : public TToolTest {
     Spill(Elsewhere / "large.png", SamplePicture("oversized.png"));
   }
 
-  std::string Pick(const std::string& name) { return ChooseFile("...", kIconDialog, name); }
+  std::string Pick(const std::string& name) { return ChooseFile("...", kIconDialog, ToWide(name)); }
 
   /// Waits for the screen to show the colour at this point of the 62 by 62 preview.
   void ExpectPixel(int x, int y, COLORREF colour) {
@@ -177,6 +246,15 @@ TEST_F(Preview, TheFileDialogRemembersItsFolderAndItsName) {
   EXPECT_EQ(TextAfter("Filename:"), Elsewhere / "second.ico");
 }
 
+TEST_F(Preview, ANameThatTheCodePageCannotHoldIsNotTakenForItsLookAlike) {
+  Spill(Project / "C.ico", SamplePicture("clear-mask.ico"));
+  Open();
+  Toggle(kIconBox);
+  Pick("logo");
+  ChooseFile("...", kIconDialog, L"Č.ico");
+  EXPECT_EQ(TextAfter("Filename:"), Project / "logo.ico");
+}
+
 TEST_F(Preview, AFailedPickSilentlyDropsTheEarlierChoice) {
   Open();
   Toggle(kIconBox);
@@ -199,7 +277,7 @@ class CopyFrom : public TToolTest {
     for (HWND edit : Fields()) Type(edit, "7");
   }
 
-  void Choose(const std::string& name) { ChooseFile("Copy from...", kCopyDialog, name); }
+  void Choose(const std::string& name) { ChooseFile("Copy from...", kCopyDialog, ToWide(name)); }
 };
 
 TEST_F(CopyFrom, TakesNineValuesAndWritesNothing) {
@@ -222,12 +300,14 @@ TEST_F(CopyFrom, TakesNineValuesAndWritesNothing) {
   EXPECT_EQ(Slurp(Project / "other.rci"), other);
 }
 
-TEST_F(CopyFrom, AFileWhoseNameTheCodePageCannotHoldIsNotTakenForAMissingOne) {
-  Click(Control("Copy from..."));
-  HWND chooser = Tool->Window(kCopyDialog);
-  SendMessageW(NameBox(chooser), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"\u65E5.rci"));
-  CloseChooser(chooser, IDOK);
-  EXPECT_THAT(FieldTexts(), testing::Each("7"));
+TEST_F(CopyFrom, ANameCountsOnlyIfTheCodePageHoldsItExactly) {
+  Spill(Project / "\x8A\x80.rci", "<CONFIG><VersionInfo CompanyName='n'/></CONFIG>");
+  for (const wchar_t* name : {L"日.rci", L"Šťastný Čech.rci"}) {
+    ChooseFile("Copy from...", kCopyDialog, name);
+    EXPECT_THAT(FieldTexts(), testing::Each("7"));
+  }
+  ChooseFile("Copy from...", kCopyDialog, L"Š€.rci");
+  EXPECT_EQ(TextOf(Field(kCompany)), "n");
 }
 
 TEST_F(CopyFrom, ACancelOrADamagedFileChangesNothing) {

@@ -2,16 +2,21 @@
 
 #include <commctrl.h>
 #include <dlgs.h>
+#include <shlwapi.h>
 
 TToolTest::TToolTest() {
   Copy(InBuild("folio.exe"), Program);
   Copy(InBuild("xp.manifest"), Home / "xp.manifest");
   Copy(InBuild("tests/recording_compiler.exe"), Compilers / "windres.exe");
   SetEnvironmentVariableA("PATH", Compilers.Folder().c_str());
+  // The file dialog remembers each program's last folder, and opens there if it is given none.
+  SHDeleteKeyA(HKEY_CURRENT_USER, R"(Software\Microsoft\Windows\CurrentVersion\Explorer\ComDlg32)");
+  SetPixelsPerInch(96);
 }
 
 TToolTest::~TToolTest() {
   Tool.reset();
+  SetPixelsPerInch(96);
   ReleaseMutex(FKeepsCompilersWaiting.get());
   for (const DWORD id : ProcessesNamed("windres.exe")) {
     const TOwned<HANDLE> compiler(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, id));
@@ -22,6 +27,11 @@ TToolTest::~TToolTest() {
 
 void TToolTest::UseRealCompiler() {
   SetEnvironmentVariableA("PATH", InSources("scripts/bridge").c_str());
+}
+
+void TToolTest::SetPixelsPerInch(DWORD pixels) {
+  SHSetValueA(HKEY_CURRENT_USER, R"(Control Panel\Desktop)", "LogPixels", REG_DWORD, &pixels,
+              sizeof pixels);
 }
 
 void TToolTest::WriteSettings(const std::string& sections) {
@@ -84,11 +94,11 @@ std::string TToolTest::ErrorText(const std::string& message) {
 }
 
 std::string TToolTest::ChooseFile(const std::string& button, const std::string& title,
-                                  const std::string& name) const {
+                                  const std::wstring& name) const {
   Click(Control(button));
   HWND chooser = Tool->Window(title);
   std::string offered = TextOf(NameBox(chooser));
-  Type(NameBox(chooser), name);
+  SendMessageW(NameBox(chooser), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
   CloseChooser(chooser, name.empty() ? IDCANCEL : IDOK);
   return offered;
 }

@@ -38,6 +38,8 @@ class TToolTest : public testing::Test {
   ~TToolTest() override;
 
   void UseRealCompiler();
+  /// The screen's resolution for the programs that start from now on.
+  static void SetPixelsPerInch(DWORD pixels);
   void WriteSettings(const std::string& sections);
 
   /// Starts the program, in the folder Elsewhere, without waiting for anything.
@@ -70,7 +72,7 @@ class TToolTest : public testing::Test {
   /// Clicks the button and confirms the name in its file dialog, or cancels that for an empty
   /// name. Returns what the name box held at first.
   std::string ChooseFile(const std::string& button, const std::string& title,
-                         const std::string& name) const;
+                         const std::wstring& name) const;
   static HWND NameBox(HWND chooser);
   void CloseChooser(HWND chooser, int button) const;
 

@@ -39,11 +39,14 @@ class OK : public TToolTest {
 };
 
 TEST_F(OK, StartsTheCompilerHiddenAndEndsBeforeIt) {
+  Spill(Project / "a.ico", SamplePicture("clear-alpha.ico"));
   Open();
   Toggle(kIconBox);
-  ChooseFile("...", kIconDialog, "missing");  // The current folder must come back from this.
+  ChooseFile("...", kIconDialog, L"a.ico");  // The current folder must come back from this.
+  EXPECT_EQ(TextAfter("Filename:"), Project / "a.ico");
   Toggle(kIconBox);
   Finish("OK");
+  EXPECT_THAT(Slurp(Rc), testing::StartsWith("1 24 "));  // An unticked icon stays out.
   EXPECT_EQ(CompilerStarts(), 1U);
   WaitUntil("the compiler's note", [&] { return FileExists(Compilers / "noted"); });
   EXPECT_EQ(Slurp(Compilers / "started.txt"),

@@ -73,13 +73,17 @@ class Product : public TToolTest {
   /// Fills in everything for a new project, presses "OK", and checks all three files.
   void WorkThroughANewProject() {
     Toggle(kIconBox);
-    ChooseFile("...", kIconDialog, "demo.ico");
+    ChooseFile("...", kIconDialog, L"demo.ico");
     Toggle(kVersionBox);
     Type(Field(kCompany), "Alpha & Beta");
     Type(Field(kFile1), "1");
+    Type(Field(kFile2), "2");
+    Type(Field(kFile3), "3");
+    Type(Field(kFile4), "4");
     Type(Field(kProduct), "Demo");
     Type(Field(kDescription), "The \"demo\" program");
-    Type(Field(kProduct1), "1");
+    Type(Field(kProduct1), "6");
+    Type(Field(kProduct2), "7");
     Type(Field(kExtra), "beta");
     Toggle(kIncrementBox);
     Finish("OK");
@@ -97,9 +101,9 @@ class Product : public TToolTest {
                   "\"/>\n"
                   "  <XPManifest Enabled=\"True\"/>\n"
                   "  <VersionInfo Enabled=\"True\" CompanyName=\"Alpha &amp; Beta\""
-                  " OrigFilename=\"demo.exe\" FVMajor=\"1\" FVMinor=\"0\" FVBuildMajor=\"0\""
-                  " FVBuildMinor=\"1\" ProductName=\"Demo\""
-                  " FileDescription=\"The &quot;demo&quot; program\" PVMajor=\"1\" PVMinor=\"0\""
+                  " OrigFilename=\"demo.exe\" FVMajor=\"1\" FVMinor=\"2\" FVBuildMajor=\"3\""
+                  " FVBuildMinor=\"5\" ProductName=\"Demo\""
+                  " FileDescription=\"The &quot;demo&quot; program\" PVMajor=\"6\" PVMinor=\"7\""
                   " PVExtra=\"beta\" Copyright=\"Copyright \xA9\" AutoIncrement=\"True\"/>\n"
                   "</CONFIG>\n");
   }
@@ -108,20 +112,20 @@ class Product : public TToolTest {
     const std::string script =
         "MAINICON ICON " + InScript(Icon) + "\n1 24 " + InScript(Home / "xp.manifest") + R"(
 1 VERSIONINFO
-FILEVERSION 1,0,0,1
-PRODUCTVERSION 1,0,0,0
+FILEVERSION 1,2,3,5
+PRODUCTVERSION 6,7,0,0
 {
   BLOCK "StringFileInfo"
   {
     BLOCK "040904E4"
     {
       VALUE "CompanyName", "Alpha & Beta"
-      VALUE "FileVersion", "1.0.0.1"
+      VALUE "FileVersion", "1.2.3.5"
       VALUE "FileDescription", "The ""demo"" program"
       VALUE "LegalCopyright", "Copyright @"
       VALUE "OriginalFilename", "demo.exe"
       VALUE "ProductName", "Demo"
-      VALUE "ProductVersion", "1.0 beta"
+      VALUE "ProductVersion", "6.7 beta"
     }
   }
   BLOCK "VarFileInfo"
@@ -143,15 +147,15 @@ PRODUCTVERSION 1,0,0,0
     const auto* numbers = VersionValue<VS_FIXEDFILEINFO>(version, L"\\");
     EXPECT_THAT((std::array{numbers->dwFileVersionMS, numbers->dwFileVersionLS,
                             numbers->dwProductVersionMS, numbers->dwProductVersionLS}),
-                testing::ElementsAre(0x10000, 1, 0x10000, 0));
+                testing::ElementsAre(0x10002, 0x30005, 0x60007, 0));
     const std::pair<const wchar_t*, const wchar_t*> texts[] = {
         {L"CompanyName", L"Alpha & Beta"},
-        {L"FileVersion", L"1.0.0.1"},
+        {L"FileVersion", L"1.2.3.5"},
         {L"FileDescription", L"The \"demo\" program"},
         {L"LegalCopyright", L"Copyright \u00A9"},
         {L"OriginalFilename", L"demo.exe"},
         {L"ProductName", L"Demo"},
-        {L"ProductVersion", L"1.0 beta"},
+        {L"ProductVersion", L"6.7 beta"},
     };
     for (const auto& [key, text] : texts) EXPECT_EQ(VersionText(version, key), text);
   }

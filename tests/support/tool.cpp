@@ -1,5 +1,6 @@
 #include "support/tool.h"
 
+#include <commctrl.h>
 #include <tlhelp32.h>
 
 #include <stdexcept>
@@ -137,6 +138,25 @@ HWND TTool::Window(const std::string& title) const {
   });
   SendMessageA(window, WM_NULL, 0, 0);
   return window;
+}
+
+std::vector<std::string> TTool::ItemsOf(HWND list) const {
+  // The system carries no list view's message across processes: it must point into the program.
+  struct TRequest {
+    LVITEMA Item;
+    char Text[MAX_PATH];
+  };
+  auto* const remote = static_cast<TRequest*>(
+      VirtualAllocEx(Process(), nullptr, sizeof(TRequest), MEM_COMMIT, PAGE_READWRITE));
+  std::vector<std::string> texts;
+  for (int index = 0; index < ListView_GetItemCount(list); ++index) {
+    TRequest request{.Item = {.pszText = remote->Text, .cchTextMax = MAX_PATH}};
+    WriteProcessMemory(Process(), remote, &request, sizeof request, nullptr);
+    SendMessageA(list, LVM_GETITEMTEXTA, index, reinterpret_cast<LPARAM>(remote));
+    ReadProcessMemory(Process(), remote, &request, sizeof request, nullptr);
+    texts.emplace_back(request.Text);
+  }
+  return texts;
 }
 
 DWORD TTool::ExitCode() const {

@@ -50,6 +50,9 @@ class TTool {
   /// Waits for that window to show and to answer.
   HWND Window(const std::string& title) const;
 
+  /// The texts in one of the program's list views.
+  std::vector<std::string> ItemsOf(HWND list) const;
+
   /// Waits for the program's end.
   DWORD ExitCode() const;
 

@@ -40,6 +40,7 @@ class Pictures : public testing::Test {
  protected:
   TPicture Load(const std::string& name, const std::string& content) {
     Spill(Sandbox / name, content);
+    const auto held = HoldOpen(Sandbox / name);  // Another reader is no obstacle.
     return LoadPicture(Sandbox / name);
   }
 
