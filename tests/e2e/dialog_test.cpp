@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <dlgs.h>
 
 #include "e2e/fixture.h"
@@ -169,16 +170,17 @@ TEST_F(Layout, GrowsWithTheResolution) {
 
 TEST_F(Layout, EachFileDialogHasItsFilter) {
   const struct {
+    int Page;
     const char *Button, *Title, *Description, *Listed;
   } cases[] = {
-      {"...", kIconDialog, "Icon files (*.ico)", "a.ico"},
-      {"Copy from...", kCopyDialog, "Resource information files (*.rci)", "demo.rci"},
+      {0, "...", kIconDialog, "Icon files (*.ico)", "a.ico"},
+      {1, "Copy from...", kCopyDialog, "Resource information files (*.rci)", "demo.rci"},
   };
   WriteSettings("<MainIcon Enabled='True'/><VersionInfo Enabled='True'/>");
   for (const char* name : {"a.ico", "a.rc", "a.icon"}) Spill(Project / name, "");
   Open();
-  for (const auto& [button, title, description, listed] : cases) {
-    if (title == kCopyDialog) Fields();
+  for (const auto& [page, button, title, description, listed] : cases) {
+    TabCtrl_SetCurFocus(Tabs(), page);
     Click(Control(button));
     HWND chooser = Tool->Window(title);
     EXPECT_EQ(TextOf(GetDlgItem(chooser, cmb1)), description);

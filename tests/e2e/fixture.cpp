@@ -97,14 +97,11 @@ std::string TToolTest::ChooseFile(const std::string& button, const std::string& 
                                   const std::wstring& name) const {
   Click(Control(button));
   HWND chooser = Tool->Window(title);
-  std::string offered = TextOf(NameBox(chooser));
-  SendMessageW(NameBox(chooser), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
+  HWND nameBox = Descendants(GetDlgItem(chooser, cmb13), "Edit").at(0);
+  std::string offered = TextOf(nameBox);
+  SendMessageW(nameBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
   CloseChooser(chooser, name.empty() ? IDCANCEL : IDOK);
   return offered;
-}
-
-HWND TToolTest::NameBox(HWND chooser) {
-  return Descendants(GetDlgItem(chooser, cmb13), "Edit").at(0);
 }
 
 void TToolTest::CloseChooser(HWND chooser, int button) const {

@@ -73,7 +73,6 @@ class TToolTest : public testing::Test {
   /// name. Returns what the name box held at first.
   std::string ChooseFile(const std::string& button, const std::string& title,
                          const std::wstring& name) const;
-  static HWND NameBox(HWND chooser);
   void CloseChooser(HWND chooser, int button) const;
 
   /// Waits until the dialog has handled all that was posted to it so far.
